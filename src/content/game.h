@@ -1,0 +1,30 @@
+// The whole game, put together and ready for its first frame. It touches no device, so a test can run it as it is.
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "kits/localization/localization.h"
+#include "kits/pool/object_pool.h"
+#include "kits/saving/save_system.h"
+#include "kits/tween/tweens.h"
+
+namespace Tolvan {
+
+class Game {
+public:
+    // Throws StartupError if the content is faulty or the player's files must not be touched.
+    Game(const EngineSettings& settings, const std::filesystem::path& assetsFolder);
+
+    // Does not save: that is what Engine::Quit is for.
+    ~Game() { engine.Shutdown(); }
+
+private:
+    Engine engine;
+    Audio audio;
+    Localization localization;
+    SaveSystem saveSystem;
+    Tweens tweens;
+    ObjectPool objectPool;
+};
+
+} // namespace Tolvan

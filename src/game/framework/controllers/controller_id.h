@@ -1,0 +1,78 @@
+// The keys of the controllers, and of the modifiers that switch them.
+#pragma once
+
+#include <cstdint>
+
+namespace Tolvan {
+
+enum class ControllerID : std::int32_t {
+    None = 0,
+    ControllButtons = 1,
+    InventoryButton = 2,
+    PlayerHunger = 3,
+    PlayerThirst = 4,
+    HungerThirstDamage = 5,
+    ShowPlayerIndicators = 6,
+    InteractionCursors = 7,
+    OutlineController = 8,
+    LevelingController = 9,
+    ActivateExperienceView = 10,
+    ActivateMessageView = 11,
+    ActivateLootView = 12,
+    ActivateCraftButtonView = 13,
+    ActivateHotbarView = 14,
+    ActivateInventoryMonitor = 15,
+    EquipmentBonusesController = 16,
+    EquipmentDamageController = 17,
+    PlayerAttributesController = 18,
+    PlayerAttackDamageController = 19,
+    ActivateCraftMachineView = 20,
+    PlayerDeathController = 21,
+    StaminaController = 22,
+    FallDamageController = 23,
+    WorldObjectsController = 24,
+    ActivatePlaceBuildingView = 25,
+    Building = 26,
+    PlayerSwim = 27,
+    ActivateMainMenuView = 28,
+    ActivateTalentsButton = 29,
+    ActivateCoinsView = 30,
+    ItemsWeight = 31,
+    ActivateBuildingHealthView = 32,
+    Quests = 33,
+    ActivateQuestsButton = 34,
+    ActivateSettingsButton = 35,
+    Ads = 36,
+    Purchases = 37,
+    Store = 38,
+    ActivateStoreButton = 39,
+    ActivateBowTutorial = 40,
+    ActivatePointersView = 41,
+    ActivateDebugCommandsButton = 42,
+    ActivatePlayerDamagedView = 43,
+    RateGame = 44,
+    AnalyticsEvents = 45,
+    ActivateToolHintView = 46,
+    Notifications = 47,
+    Tutorial = 48,
+    ActivateTutorialMessagesView = 49,
+    WorldTargets = 50,
+    ActivateFreeCoinsButton = 51,
+    MainQuests = 52,
+    ActivateQuestsMessageView = 53,
+    Map = 54,
+    ActivateMapButton = 55,
+    ActivateOfferPopup = 56,
+    ShowStarterPackOffer = 57,
+    ShowEquipmentPackOffer = 58,
+    ShowInterstitial = 59,
+    SceneTransition = 60,
+    QuestsMessages = 61,
+    MainQuestsWorldTargets = 62,
+};
+
+enum class ModifierID : std::int32_t {
+    None = 0,
+};
+
+} // namespace Tolvan

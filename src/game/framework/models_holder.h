@@ -1,0 +1,32 @@
+// The registry through which everything reaches the models and the player. It only points at them; they live on nodes
+// below its own, for the whole run.
+#pragma once
+
+#include "game/framework/one_instance.h"
+
+namespace Tolvan {
+
+class ControllersModel;
+class FrameEventsModel;
+class GamePauseModel;
+class GeneralSoundsModel;
+class SceneTransitionModel;
+
+class ModelsHolder : public OneInstance<ModelsHolder> {
+public:
+    Ref<Node> playerGO;
+    Ref<ControllersModel> controllersModel;
+    Ref<FrameEventsModel> frameEventsModel;
+    Ref<GeneralSoundsModel> generalSoundsModel;
+    Ref<GamePauseModel> gamePauseModel;
+    Ref<SceneTransitionModel> sceneTransitionModel;
+
+private:
+    void Created() override;
+};
+
+inline const ModelsHolder& Models() {
+    return ModelsHolder::Instance();
+}
+
+} // namespace Tolvan

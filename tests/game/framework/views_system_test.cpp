@@ -1,0 +1,206 @@
+#include "engine/core/enum_names.h"
+#include "game/framework/controllers/view_owning_controller.h"
+#include "game/framework/views/views_system.h"
+#include "support/engine_test.h"
+
+#include <set>
+
+namespace Tolvan {
+namespace {
+
+using enum ViewConfigID;
+
+void Note(std::string line) {
+    SandboxTest::Note(std::move(line));
+}
+
+struct CursorView : ViewBase {};
+struct PanelView : ViewBase {};
+struct AnimatedView : ViewAnimateBase {};
+
+struct Animator final : Component, IAnimator {
+    void SetTrigger(std::string_view name) override { Note(fmt::format("trigger {}", name)); }
+};
+
+struct Label : IDataViewController {
+    std::string text = "nothing";
+};
+
+struct LootController : ViewControllerBase<CursorView, Label> {
+    void Show() override { Note("loot shows " + Data().text); }
+    void Hide() override { Note("loot hides"); }
+};
+
+struct PickupController : ViewControllerBase<CursorView> {
+    void Show() override { Note("pickup shows"); }
+    void Frame() override { Note("pickup frame"); }
+    void Hide() override { Note("pickup hides"); }
+};
+
+// A window with inner views on both sides of it in the order of the configurations, which it hides without asking.
+struct MenuController : ViewControllerBase<PanelView> {
+    void Show() override {
+        for (const ViewConfigID id : {LootCursor, Coins, Coins})
+            inner.emplace_back(Views().Show(id, &View().GetNode()));
+    }
+    void Hide() override {
+        for (const Ref<IView>& view : std::exchange(inner, {})) Views().Hide(view);
+    }
+
+    std::vector<Ref<IView>> inner;
+};
+
+struct FleetingController : ViewControllerBase<PanelView> {
+    void Show() override { Views().Hide(View()); }
+    void Hide() override { Views().Hide(View()); }
+};
+
+const ViewsTable table{
+    ViewRow<CursorView, LootController>(LootCursor, ViewID::InteractCursor, LayerID::Base),
+    ViewRow<CursorView, PickupController>(PickupCursor, ViewID::InteractCursor, LayerID::Popup),
+    ViewRow<PanelView, MenuController>(MainMenu, ViewID::MainMenu, LayerID::Popup),
+    ViewRow<PanelView>(Coins, ViewID::MainMenu, LayerID::Base),
+    ViewRow<PanelView, FleetingController>(Death, ViewID::MainMenu, LayerID::Popup),
+    ViewRow<AnimatedView>(Sleep, ViewID::Sleep, LayerID::Popup),
+};
+
+class ViewsSystemTest : public EngineTest {
+protected:
+    ViewsSystemTest() {
+        views.viewsPoolTransform = root.AddInactiveChild("Pool");
+        for (const LayerID layer : {LayerID::Base, LayerID::Popup})
+            views.layers[layer] = root.AddChild(EnumName(layer));
+        views.viewsProvider = {
+            {ViewID::InteractCursor, [](Node& node) { node.Add<CursorView>(); }},
+            {ViewID::MainMenu, [](Node& node) { node.Add<PanelView>(); }},
+            {ViewID::Sleep, [](Node& node) { node.Add<AnimatedView>()._animator = node.Add<Animator>(); }},
+        };
+    }
+
+    void Watch(ViewConfigID id) {
+        const auto watch = [&](IUniqueEvent<ViewConfigID>& event, std::string name) {
+            event.AddListener(id, this, [=, this] { Note(name + (views.IsShow(id) ? ", shown" : ", not shown")); });
+        };
+        watch(views.OnBeginShow(), "begin show");
+        watch(views.OnEndShow(), "end show");
+        watch(views.OnBeginHide(), "begin hide");
+        watch(views.OnEndHide(), "end hide");
+    }
+
+    static std::string PlaceOf(const IView& view) { return view.GetNode().Parent()->name; }
+
+    ViewsSystem& views = root.Add<ViewsSystem>(table);
+};
+
+TEST_F(ViewsSystemTest, APlainViewEndsItsHidingBeforeItBeginsIt) {
+    Watch(LootCursor);
+    auto& view = views.Show<CursorView>(LootCursor, nullptr, Label{.text = "chest"});
+    EXPECT_EQ(TakeTrace(), (Lines{"loot shows chest", "begin show, shown", "end show, shown"}));
+    EXPECT_EQ(PlaceOf(view), "Base");
+
+    view.OnShow.Add(this, Noting("view shown"));
+    view.OnHide.Add(this, [&] { Note("view hidden on " + PlaceOf(view)); });
+    views.OnEndHide().AddListener(LootCursor, this, [&] { Note("now in " + PlaceOf(view)); });
+    views.Hide(view);
+    EXPECT_EQ(TakeTrace(), (Lines{"loot hides", "view hidden on Base", "end hide, not shown", "now in Pool",
+                                  "begin hide, not shown"}));
+
+    views.Show(LootCursor);
+    EXPECT_EQ(TakeTrace(), (Lines{"loot shows chest", "begin show, shown", "view shown", "end show, shown"}))
+        << "without a record, the controller keeps its last one";
+}
+
+TEST_F(ViewsSystemTest, AnAnimatedViewEndsWhenItsAnimationDoes) {
+    Watch(Sleep);
+    auto& view = views.Show<AnimatedView>(Sleep);
+    views.Hide(view);
+    views.Hide(view);
+    EXPECT_EQ(TakeTrace(), (Lines{"begin show, shown", "trigger Show", "trigger Hide", "begin hide, not shown"}));
+    EXPECT_EQ(PlaceOf(view), "Popup");
+    view._Hide();
+    EXPECT_EQ(TakeTrace(), Lines{"end hide, not shown"});
+
+    EXPECT_EQ(&views.Show(Sleep), &view);
+    view._Show();
+    EXPECT_EQ(TakeTrace(), (Lines{"begin show, shown", "trigger Show", "end show, shown"}));
+}
+
+TEST_F(ViewsSystemTest, PooledViewsComeBackLatestFirstUnderAnyConfigurationOfTheirType) {
+    IView& first = views.Show(PickupCursor);
+    IView& second = views.Show(PickupCursor);
+    views.Hide(first);
+    views.Hide(first);
+    views.Hide(nullptr);
+    EXPECT_TRUE(views.IsShow(PickupCursor));
+    views.Hide(second);
+    EXPECT_FALSE(views.IsShow(PickupCursor));
+    TakeTrace();
+    RunFrames();
+
+    EXPECT_EQ(&views.Show(LootCursor), &second);
+    EXPECT_EQ(PlaceOf(second), "Base");
+    EXPECT_EQ(&views.Show(PickupCursor, &root), &first);
+    EXPECT_EQ(PlaceOf(first), "Test");
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), (Lines{"loot shows nothing", "pickup shows", "pickup frame"}));
+    EXPECT_EQ(root.FindAllBelow<PickupController>().size(), 2U);
+    EXPECT_NE(&views.Show(LootCursor), &first) << "hidden twice, it was pooled once";
+
+    views.HideLayer(LayerID::Base);
+    EXPECT_FALSE(second.IsLive());
+    EXPECT_TRUE(first.IsLive());
+}
+
+TEST_F(ViewsSystemTest, HideAllClosesAndPoolsEachViewOnceThoughWindowsHideTheirOwn) {
+    for (const ViewConfigID id : {LootCursor, MainMenu, Coins})
+        views.OnEndHide().AddListener(id, this, Noting(EnumName(id)));
+    views.OnHideAll.Add(this, Noting("all"));
+    views.Show(MainMenu);
+    views.Show(Coins, nullptr, Label{});
+    TakeTrace();
+
+    views.HideAll();
+
+    EXPECT_EQ(TakeTrace(), (Lines{"loot hides", "LootCursor", "Coins", "Coins", "MainMenu", "Coins", "all"}));
+    for (const ViewConfigID id : {LootCursor, MainMenu, Coins}) EXPECT_FALSE(views.IsShow(id));
+    std::set<IView*> distinct;
+    for (int i = 0; i < 8; ++i) distinct.insert(&views.Show(Coins));
+    EXPECT_EQ(distinct.size(), 8U);
+    EXPECT_EQ(root.FindAllBelow<PanelView>(Search::All).size(), 8U);
+}
+
+TEST_F(ViewsSystemTest, AViewMayBeReusedFromInsideItsOwnHiding) {
+    IView& view = views.Show(LootCursor);
+    views.OnEndHide().AddListener(LootCursor, this, [&] { EXPECT_EQ(&views.Show(PickupCursor), &view); });
+    views.OnBeginHide().AddListener(LootCursor, this, Noting("loot begin hide"));
+    views.Hide(view);
+    views.Hide(view);
+
+    EXPECT_EQ(TakeTrace(),
+              (Lines{"loot shows nothing", "loot hides", "pickup shows", "loot begin hide", "pickup hides"}));
+}
+
+TEST_F(ViewsSystemTest, AnOwnerHidesItsViewButNeverOneThatWentToSomeoneElse) {
+    Node& owner = root.AddChild("owner");
+    owner.Add<ViewOwningController<Coins>>();
+    EXPECT_TRUE(views.IsShow(Coins));
+    owner.SetActive(false);
+    EXPECT_FALSE(views.IsShow(Coins));
+
+    owner.SetActive(true);
+    views.HideAll();
+    owner.Add<ViewOwningController<Death>>();
+    views.Show(Coins);
+    owner.SetActive(false);
+    EXPECT_TRUE(views.IsShow(Coins));
+}
+
+TEST_F(ViewsSystemTest, TheGameMayEndWithWindowsOpen) {
+    root.AddChild("owner").Add<ViewOwningController<MainMenu>>();
+    TakeTrace();
+    engine.Shutdown();
+    EXPECT_EQ(TakeTrace(), Lines{"loot hides"});
+}
+
+} // namespace
+} // namespace Tolvan
