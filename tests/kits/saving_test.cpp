@@ -119,6 +119,13 @@ TEST_F(SavingTest, RecordsOutliveTheirSaversUnlessTheyAreDeleted) {
               R"({"version":1,"records":{"Purse":"{\"coins\":3}","Unloaded":"{\"coins\":7}"}})");
 }
 
+TEST_F(SavingTest, TwoSaversWithOneKeyAreReported) {
+    CoinsAfterLaunch();
+    Add<Purse>("Purse").Restore();
+    SaveWith(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("share the key Purse")));
+}
+
 TEST_F(SavingTest, QuittingBeforeASaverHasStartedKeepsItsRecord) {
     Put("slot-1.json", SlotWith(25));
     Launch();

@@ -17,10 +17,10 @@ void Component::Destroy() {
     SceneTree::Instance().FreeAtFrameEnd(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutineFor(const Object& client, Routine routine) {
     if (doomed || !node->IsActiveInTree()) return {};
     std::erase_if(routines, [](const RoutineHandle& earlier) { return !earlier.IsRunning(); });
-    RoutineRun& run = RoutineScheduler::Instance().Add(std::move(routine));
+    RoutineRun& run = RoutineScheduler::Instance().Add(std::move(routine), client);
     const RoutineHandle handle = routines.emplace_back(run);
     run.Begin();
     return handle;

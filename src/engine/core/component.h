@@ -35,7 +35,11 @@ public:
 
     // Runs the routine up to its first wait. It ends when the node is deactivated or the component destroyed, but not
     // when the component is only disabled. On an inactive node it does not start.
-    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(Routine routine) { return StartRoutineFor(*this, std::move(routine)); }
+
+    // For a client that is no component and borrows this one: the routine is never resumed once the client is gone.
+    RoutineHandle StartRoutineFor(const Object& client, Routine routine);
+
     void StopAllRoutines();
 
 private:

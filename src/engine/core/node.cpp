@@ -102,9 +102,7 @@ void Node::Destroy() {
 }
 
 void Node::DestroyAfter(float seconds) {
-    SceneTree::Instance().StartRoutine(After(Seconds(seconds), [self = Ref(*this)] {
-        if (self) self->Destroy();
-    }));
+    SceneTree::Instance().Keeper().StartRoutineFor(*this, After(Seconds(seconds), [this] { Destroy(); }));
 }
 
 Component* Node::FirstLiveBelow() const {
@@ -120,10 +118,16 @@ void Node::Retire() {
     for (const auto& child : children) child->Retire();
 }
 
-// By index, because a hook may add to either list.
-void Node::AnnounceDestroyed() {
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->AnnounceDestroyed();
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->AnnounceDestroyed();
+void Node::AnnounceDestroyed() const {
+    // From a list, since at the end of the game a hook can still move nodes about.
+    std::vector<Component*> all;
+    CollectBelow(all);
+    for (Component* component : all) component->AnnounceDestroyed();
+}
+
+void Node::CollectBelow(std::vector<Component*>& all) const {
+    for (const auto& component : components) all.push_back(component.get());
+    for (const auto& child : children) child->CollectBelow(all);
 }
 
 void Node::SetParent(Node& newParent, Keep keep) {

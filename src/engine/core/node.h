@@ -137,7 +137,8 @@ private:
     void SpreadActivation(std::vector<Component*>& affected);
     Component* FirstLiveBelow() const;
     void Retire();
-    void AnnounceDestroyed();
+    void AnnounceDestroyed() const;
+    void CollectBelow(std::vector<Component*>& all) const;
     void ForgetWorld();
 
     Node* parent = nullptr;

@@ -12,7 +12,7 @@ void Routine::promise_type::unhandled_exception() const {
 
 std::coroutine_handle<> Routine::await_suspend(Frame caller) const {
     RoutineRun* run = caller.promise().run;
-    if (!run->Exists()) return std::noop_coroutine();
+    if (!run->StillWanted()) return std::noop_coroutine();
     frame.promise().run = run;
     frame.promise().caller = caller;
     return frame;
@@ -20,7 +20,7 @@ std::coroutine_handle<> Routine::await_suspend(Frame caller) const {
 
 std::coroutine_handle<> Routine::ReturnToCaller::await_suspend(Frame finished) const noexcept {
     const promise_type& promise = finished.promise();
-    if (promise.caller && promise.run->Exists()) return promise.caller;
+    if (promise.caller && promise.run->StillWanted()) return promise.caller;
     promise.run->End();
     return std::noop_coroutine();
 }
@@ -42,8 +42,8 @@ void RealSeconds::await_suspend(Routine::Frame frame) const {
 }
 
 bool Condition::await_suspend(Routine::Frame frame) const {
-    const RoutineRun& run = *frame.promise().run;
-    if (run.Exists() && Holds()) return !run.Exists();
+    RoutineRun& run = *frame.promise().run;
+    if (run.StillWanted() && Holds()) return !run.StillWanted();
     RoutineScheduler::Instance().AwaitFrame({frame, this});
     return true;
 }

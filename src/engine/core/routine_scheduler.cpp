@@ -7,7 +7,8 @@
 
 namespace Tolvan {
 
-RoutineRun::RoutineRun(Routine started, std::size_t position) : routine(std::move(started)), index(position) {
+RoutineRun::RoutineRun(Routine started, const Object& startedFor, std::size_t position)
+    : routine(std::move(started)), client(startedFor), index(position) {
     routine.frame.promise().run = this;
 }
 
@@ -17,8 +18,13 @@ void RoutineRun::End() {
     RoutineScheduler::Instance().ended.push_back(this);
 }
 
-RoutineRun& RoutineScheduler::Add(Routine routine) {
-    return *runs.emplace_back(std::make_unique<RoutineRun>(std::move(routine), runs.size()));
+bool RoutineRun::StillWanted() {
+    if (!client) End();
+    return Exists();
+}
+
+RoutineRun& RoutineScheduler::Add(Routine routine, const Object& client) {
+    return *runs.emplace_back(std::make_unique<RoutineRun>(std::move(routine), client, runs.size()));
 }
 
 void RoutineScheduler::AwaitPhysicsStep(const Waiter& waiter) {
@@ -56,10 +62,10 @@ void RoutineScheduler::ResumeForFrame() {
 
 void RoutineScheduler::ResumeAll(std::vector<Waiter>& waiters) {
     for (const Waiter& waiter : waiters) {
-        if (!waiter.run) continue;
+        if (!waiter.StillWanted()) continue;
         if (waiter.condition && !waiter.condition->Holds())
             AwaitFrame(waiter);
-        else if (waiter.run) // Asking the condition may have stopped it.
+        else if (waiter.StillWanted()) // Asking the condition may have stopped it.
             waiter.frame.resume();
     }
     waiters.clear();
@@ -70,7 +76,7 @@ void RoutineScheduler::ResumeDue(std::vector<Timer>& heap, double now) {
         std::ranges::pop_heap(heap, std::greater{});
         const Waiter waiter = heap.back().waiter;
         heap.pop_back();
-        if (waiter.run) waiter.frame.resume();
+        if (waiter.StillWanted()) waiter.frame.resume();
     }
 }
 

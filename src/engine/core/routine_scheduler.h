@@ -14,10 +14,13 @@ namespace Tolvan {
 // ended by something that it is in the middle of calling.
 class RoutineRun final : public Object {
 public:
-    RoutineRun(Routine started, std::size_t position);
+    RoutineRun(Routine started, const Object& startedFor, std::size_t position);
 
     void Begin() const { routine.frame.resume(); }
     void End();
+
+    // Whether it may go on. Ends it if its client is gone.
+    bool StillWanted();
 
 private:
     friend class RoutineScheduler;
@@ -25,6 +28,7 @@ private:
     bool IsSharedWithClones() const override { return false; }
 
     Routine routine;
+    Ref<const Object> client;
     std::size_t index;
 };
 
@@ -34,12 +38,14 @@ public:
         Waiter(Routine::Frame waiting, const Condition* awaited = nullptr)
             : run(waiting.promise().run), frame(waiting), condition(awaited) {}
 
+        bool StillWanted() const { return run && run->StillWanted(); }
+
         Ref<RoutineRun> run;
         std::coroutine_handle<> frame;
         const Condition* condition;
     };
 
-    RoutineRun& Add(Routine routine);
+    RoutineRun& Add(Routine routine, const Object& client);
 
     void AwaitFrame(const Waiter& waiter) { nextFrame.push_back(waiter); }
     void AwaitPhysicsStep(const Waiter& waiter);

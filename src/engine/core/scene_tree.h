@@ -17,8 +17,8 @@ public:
     // The parent of the nodes that no scene load takes away.
     Node& Lasting() const { return *lasting; }
 
-    // For work that belongs to no component in particular. It ends with the game.
-    RoutineHandle StartRoutine(Routine routine) { return keeper->StartRoutine(std::move(routine)); }
+    // Runs the routines that belong to no component in particular, for as long as the game runs.
+    Component& Keeper() const { return *keeper; }
 
 private:
     friend class Component;

@@ -14,7 +14,7 @@ NextFrame SceneLoad::Built(float fraction) {
 std::shared_ptr<const SceneLoad> Scenes::Load(int index, LoadMode mode) {
     Require(IsDefined(index), "there is no scene with that index");
     auto load = std::make_shared<SceneLoad>();
-    latestLoad = SceneTree::Instance().StartRoutine(RunLoad(index, mode, load, latestLoad));
+    latestLoad = SceneTree::Instance().Keeper().StartRoutine(RunLoad(index, mode, load, latestLoad));
     return load;
 }
 

@@ -1,6 +1,7 @@
 #include "kits/saving/save_system.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "kits/saving/saver.h"
 
 namespace Tolvan {
@@ -13,8 +14,13 @@ SaveSystem::SaveSystem(int slotNumber) : records(Slot(slotNumber).Load()) {
 }
 
 bool SaveSystem::SaveToSlot(int slotNumber) {
+    SavedRecords fresh;
     for (const auto& [id, saver] : savers)
-        if (saver && !saver->AwaitsRestore()) records.insert_or_assign(saver->Key(), saver->RecordData());
+        if (!saver->AwaitsRestore() && !fresh.emplace(saver->Key(), saver->RecordData()).second)
+            Log::Error("two savers share the key {}, and only one of them is saved", saver->Key());
+    fresh.merge(records);
+    records = std::move(fresh);
+
     Preferences::Instance().Flush();
     return Slot(slotNumber).Write(records);
 }

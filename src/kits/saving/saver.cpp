@@ -16,14 +16,17 @@ void Saver::Restore() {
 
 void Saver::Enabled() {
     SaveSystem::Instance().Register(*this);
+    AfterEnabled();
 }
 
 void Saver::Started() {
     if (AwaitsRestore()) Restore();
+    AfterStarted();
 }
 
 void Saver::Disabled() {
     SaveSystem::Instance().Unregister(*this);
+    AfterDisabled();
 }
 
 void Saver::Destroyed() {

@@ -8,10 +8,9 @@
 
 namespace Tolvan {
 
-// A subclass that overrides one of the hooks calls the base's first.
 class Saver : public Component {
 public:
-    // Left empty, it is the name of the node.
+    // Left empty, it is the name of the node. No two live savers may share one.
     std::string key;
     // Without it, the record is deleted when the saver is destroyed.
     bool saveAcrossSceneChanges = true;
@@ -30,13 +29,17 @@ public:
     // Until then it holds only defaults, which must not replace the player's record.
     bool AwaitsRestore() const { return restoreStateOnStart && !restored; }
 
-protected:
-    void Enabled() override;
-    void Started() override;
-    void Disabled() override;
-    void Destroyed() override;
-
 private:
+    // Final, because an override that forgot to call them would silently never be saved. Subclasses use those below.
+    void Enabled() final;
+    void Started() final;
+    void Disabled() final;
+    void Destroyed() final;
+
+    virtual void AfterEnabled() {}
+    virtual void AfterStarted() {}
+    virtual void AfterDisabled() {}
+
     bool restored = false;
 };
 

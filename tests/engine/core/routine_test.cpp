@@ -109,6 +109,18 @@ TEST_F(RoutineTest, ItOutlivesDisablingButNotDeactivation) {
     EXPECT_EQ(TakeTrace(), Lines{"first"});
 }
 
+TEST_F(RoutineTest, ARoutineRunForAClientEndsWithTheClient) {
+    auto client = std::make_unique<Object>();
+    runner.StartRoutineFor(*client, After(NextFrame(), Noting("in time")));
+    runner.StartRoutineFor(*client, Around(After(NextFrame(), [&] { client.reset(); })));
+    runner.StartRoutineFor(*client, After(Until([&] { return !client; }), Noting("too late")));
+    const RoutineHandle timed = runner.StartRoutineFor(*client, After(Seconds(1), Noting("too late")));
+    RunSeconds(2);
+
+    EXPECT_EQ(TakeTrace(), (Lines{"began", "in time"}));
+    EXPECT_FALSE(timed.IsRunning());
+}
+
 TEST_F(RoutineTest, StoppedWaitsAreFreedAndDoNotDisturbTheRest) {
     const auto captured = std::make_shared<int>();
     for (int second = 3; second > 0; --second) runner.StartRoutine(After(Seconds(second), NotingFrame("due")));

@@ -54,14 +54,16 @@ TEST_F(ScenesTest, InPlaceReplacesAdditiveJoinsAndLoadsKeepTheirOrder) {
 
 TEST_F(ScenesTest, TheGameMayEndMidLoadAndDestroyedHooksStillFindEverything) {
     const Ref<Node> model = SceneTree::Instance().Lasting().AddChild("model");
-    root.Add<Probe>().during["Destroyed"] = [&] { Note(model ? "found" : "lost"); };
+    Node& mover = root.AddChild("a");
+    mover.Add<Probe>().during["Destroyed"] = [&] { mover.SetParent(*model, Keep::Local); };
+    root.AddChild("b").Add<Probe>().during["Destroyed"] = [&] { Note(model ? "found" : "lost"); };
     scenes.Load(0, LoadMode::Additive);
     RunFrames();
     TakeTrace();
 
     engine.Shutdown();
 
-    EXPECT_EQ(TakeTrace(), (Lines{"Test.Disabled", "Test.Destroyed", "found"}));
+    EXPECT_EQ(TakeTrace(), (Lines{"a.Disabled", "b.Disabled", "a.Destroyed", "b.Destroyed", "found"}));
 }
 
 } // namespace

@@ -24,11 +24,13 @@ struct Animator final : Component, IAnimator {
 
 struct Label : IDataViewController {
     std::string text = "nothing";
+    std::function<void()> answer;
 };
 
 struct LootController : ViewControllerBase<CursorView, Label> {
     void Show() override { Note("loot shows " + Data().text); }
     void Hide() override { Note("loot hides"); }
+    void Answer() const { Data().answer(); }
 };
 
 struct PickupController : ViewControllerBase<CursorView> {
@@ -51,8 +53,14 @@ struct MenuController : ViewControllerBase<PanelView> {
 };
 
 struct FleetingController : ViewControllerBase<PanelView> {
-    void Show() override { Views().Hide(View()); }
-    void Hide() override { Views().Hide(View()); }
+    void Show() override {
+        Views().Hide(View());
+        Note("fleeting shown");
+    }
+    void Hide() override {
+        Views().Hide(View());
+        Note("fleeting hidden");
+    }
 };
 
 const ViewsTable table{
@@ -167,6 +175,56 @@ TEST_F(ViewsSystemTest, HideAllClosesAndPoolsEachViewOnceThoughWindowsHideTheirO
     for (int i = 0; i < 8; ++i) distinct.insert(&views.Show(Coins));
     EXPECT_EQ(distinct.size(), 8U);
     EXPECT_EQ(root.FindAllBelow<PanelView>(Search::All).size(), 8U);
+}
+
+TEST_F(ViewsSystemTest, ViewsLeftInsideAWindowAreHiddenWithIt) {
+    views.OnEndHide().AddListener(Coins, this, Noting("hidden"));
+    for (const bool all : {false, true}) {
+        IView& window = views.Show(Coins);
+        views.Show(Coins, &window.GetNode());
+        all ? views.HideAll() : views.Hide(window);
+        EXPECT_EQ(TakeTrace(), (Lines{"hidden", "hidden"}));
+        EXPECT_FALSE(views.IsShow(Coins));
+        EXPECT_EQ(views.viewsPoolTransform->Children().size(), 2U);
+    }
+}
+
+TEST_F(ViewsSystemTest, AViewClosedAsItOpensIsFirstShownWhole) {
+    Watch(Death);
+    views.Show(Death);
+    EXPECT_EQ(TakeTrace(), (Lines{"fleeting shown", "begin show, shown", "end show, shown", "fleeting hidden",
+                                  "end hide, not shown", "begin hide, not shown"}));
+}
+
+TEST_F(ViewsSystemTest, ARecordsCallbackMayReplaceItsOwnView) {
+    const auto askAgain = [this, farewell = std::string(40, 'z')] {
+        views.HideAll();
+        views.Show(LootCursor, nullptr, Label{.text = "again"});
+        Note(farewell.substr(0, 1));
+    };
+    views.Show(LootCursor, nullptr, Label{.text = "once", .answer = askAgain});
+    root.Get<LootController>()->Answer();
+    EXPECT_EQ(TakeTrace(), (Lines{"loot shows once", "loot hides", "loot shows again", "z"}));
+}
+
+TEST_F(ViewsSystemTest, AHeldViewFollowsWhatItsOwnerAsksFromInsideTheEvents) {
+    HeldView held;
+    Subscriptions listening;
+    listening.Add(views.OnBeginShow().AddListener(Coins, this, [&] { held.Show(Coins); }));
+    held.Show(Coins);
+    EXPECT_EQ(views.ActiveViews(Coins).size(), 1U);
+
+    listening.Clear();
+    listening.Add(held.Get()->OnHide, this, [&] { held.Show(Coins); });
+    held.Hide();
+    ASSERT_EQ(views.ActiveViews(Coins).size(), 1U);
+    EXPECT_EQ(held.Get(), views.ActiveViews(Coins)[0].Get());
+
+    listening.Clear();
+    held.Hide();
+    listening.Add(views.OnEndShow().AddListener(Coins, this, [&] { held.Hide(); }));
+    held.Show(Coins);
+    EXPECT_FALSE(views.IsShow(Coins));
 }
 
 TEST_F(ViewsSystemTest, AViewMayBeReusedFromInsideItsOwnHiding) {

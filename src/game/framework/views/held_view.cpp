@@ -2,22 +2,25 @@
 
 namespace Tolvan {
 
-void HeldView::Hold(IView& shown, ViewConfigID id) {
-    // It may have closed itself as it opened.
-    if (!Views().IsShownAs(shown, id)) return;
-    view = shown;
-    subscriptions.Add(shown.OnHide, this, &HeldView::Forget);
+IView* HeldView::Get() const {
+    return view && Views().IsShownAs(view, shownAs) ? view.Get() : nullptr;
+}
+
+void HeldView::Hold(IView& shown, ViewConfigID configuration) {
+    opening = false;
+    shownAs = configuration;
+    view = Views().IsShownAs(shown, shownAs) ? &shown : nullptr;
+    subscriptions.Clear();
+    subscriptions.Add(shown.OnHide, this, [this](IView& hidden) {
+        if (view == hidden) view = nullptr;
+    });
+    // The showing itself may have led the owner to change its mind.
+    if (!wanted) Hide();
 }
 
 void HeldView::Hide() {
-    const Ref<IView> held = view;
-    Forget();
-    if (held) Views().Hide(held);
-}
-
-void HeldView::Forget() {
-    view = nullptr;
-    subscriptions.Clear();
+    wanted = false;
+    if (IView* held = Get()) Views().Hide(held);
 }
 
 } // namespace Tolvan

@@ -8,23 +8,27 @@ namespace Tolvan {
 
 class HeldView : public Object {
 public:
-    // Takes what ViewsSystem::Show takes. Does nothing while a view is held.
+    // Takes what ViewsSystem::Show takes. Does nothing while a view is held or on its way.
     template <class... Args>
     void Show(ViewConfigID id, Args&&... args) {
-        if (!view) Hold(Views().Show(id, std::forward<Args>(args)...), id);
+        wanted = true;
+        if (Get() || std::exchange(opening, true)) return;
+        Hold(Views().Show(id, std::forward<Args>(args)...), id);
     }
 
     void Hide();
 
     // None while none is held.
-    IView* Get() const { return view.Get(); }
+    IView* Get() const;
 
 private:
-    void Hold(IView& shown, ViewConfigID id);
-    void Forget();
+    void Hold(IView& shown, ViewConfigID configuration);
 
     Ref<IView> view;
+    ViewConfigID shownAs = ViewConfigID::None;
     Subscriptions subscriptions;
+    bool opening = false;
+    bool wanted = false;
 };
 
 } // namespace Tolvan

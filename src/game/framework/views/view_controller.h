@@ -69,8 +69,9 @@ public:
     }
 
 protected:
-    // Shown without a record, it keeps the one from its last use.
-    const D& Data() const { return data; }
+    // Shown without a record, it keeps the one from its last use. A copy, because a callback in the record may close
+    // this view and open it again with another.
+    D Data() const { return data; }
 
 private:
     D data{};

@@ -25,15 +25,17 @@ IView& ViewsSystem::Open(ViewConfigID id, Node* container, const std::any& data)
     if (!config) Fail("the view table has no row for " + EnumName(id));
 
     IView& view = TakeView(*config, container ? *container : *layers.at(config->LayerID));
-    Configs[view.Id()] = {config, true};
+    Use& use = Configs[view.Id()] = {config, Phase::Opening};
     std::erase(activeViews[id], Ref(view)); // HideAll leaves a closed view there until it has closed the others.
     activeViews[id].emplace_back(view);
     if (config->Controller) Bind(view, *config->Controller, data);
 
     OnBeginShowAction.Invoke(id);
+    const bool closeOwed = std::exchange(use.phase, Phase::Open) == Phase::OpeningToClose;
     view.OnShow.Remove(this, &ViewsSystem::FinishShowing); // Its last showing may have been cut short.
     view.OnShow.Add(this, &ViewsSystem::FinishShowing);
     view.Show();
+    if (closeOwed && IsShownAs(view, id)) Hide(view);
     return view;
 }
 
@@ -70,7 +72,7 @@ void ViewsSystem::FinishShowing(IView& view) {
 
 void ViewsSystem::Hide(Ref<IView> view) {
     const auto use = Configs.find(view.Id());
-    if (!view || use == Configs.end() || !use->second.open) return;
+    if (!view || use == Configs.end() || use->second.phase == Phase::Closed || PutOffClosing(*view)) return;
     std::erase(activeViews[use->second.config->ViewConfigID], view);
     Close(*view);
 }
@@ -79,18 +81,25 @@ void ViewsSystem::HideAll() {
     for (auto& [id, views] : activeViews) {
         // Closing a window hides the views inside it, which may be any of these; so a copy is walked.
         for (const Ref<IView>& view : std::vector(views))
-            if (IsShownAs(view, id)) Close(*view);
+            if (IsShownAs(view, id) && !PutOffClosing(*view)) Close(*view);
         std::erase_if(views, [&](const Ref<IView>& view) { return !IsShownAs(view, id); });
     }
     OnHideAll.Raise();
 }
 
+bool ViewsSystem::PutOffClosing(const IView& view) {
+    Phase& phase = Configs.at(view.Id()).phase;
+    if (phase == Phase::Opening) phase = Phase::OpeningToClose;
+    return phase == Phase::OpeningToClose;
+}
+
 void ViewsSystem::Close(IView& view) {
     Use& use = Configs.at(view.Id());
     const ViewConfigID id = use.config->ViewConfigID;
-    use.open = false;
+    use.phase = Phase::Closed;
     if (const auto bound = ActiveControllers.find(view.Id()); bound != ActiveControllers.end())
         bound->second->Disable();
+    for (const Ref<IView>& inner : view.GetNode().FindAllBelow<IView>(Search::All)) Hide(inner);
 
     view.OnHide.Add(this, &ViewsSystem::FinishHiding);
     view.Hide();
@@ -113,7 +122,7 @@ void ViewsSystem::FinishHiding(IView& view) {
 
 bool ViewsSystem::IsShownAs(Ref<IView> view, ViewConfigID id) const {
     const auto use = Configs.find(view.Id());
-    return view && use != Configs.end() && use->second.open && use->second.config->ViewConfigID == id;
+    return view && use != Configs.end() && use->second.phase != Phase::Closed && use->second.config->ViewConfigID == id;
 }
 
 bool ViewsSystem::IsShow(ViewConfigID id) const {

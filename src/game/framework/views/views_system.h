@@ -22,8 +22,8 @@ public:
     Ref<Node> viewsPoolTransform;
     LayersDictionary layers;
 
-    // In the container, or else on the configuration's layer. In order: the view controller's Show, OnBeginShow, the
-    // view's Show, OnEndShow.
+    // In the container, which must outlast it, or else on its layer. In order: the view controller's Show, OnBeginShow,
+    // the view's Show, OnEndShow.
     template <class T = IView>
     T& Show(ViewConfigID id, Node* container = nullptr) {
         return dynamic_cast<T&>(Open(id, container, {}));
@@ -35,7 +35,8 @@ public:
     }
 
     // In order: the view controller's Hide, the view's Hide, OnBeginHide. OnEndHide comes when the view reports hidden,
-    // which for most is before OnBeginHide. Does nothing for none, or for a view that is not shown.
+    // which for most is before OnBeginHide. Views shown inside it are hidden with it. Does nothing for none, or for a
+    // view that is not shown. Asked while the view is being shown, it waits for that, so that all of it is undone.
     void Hide(Ref<IView> view);
     void HideAll();
 
@@ -59,10 +60,12 @@ private:
     template <class T>
     using Pools = std::unordered_map<std::type_index, std::vector<Ref<T>>>;
 
-    // How a view was last shown. It stops being open as its hiding begins.
+    enum class Phase { Opening, OpeningToClose, Open, Closed };
+
+    // How a view was last shown. It is closed from the moment its hiding begins.
     struct Use {
         const ViewConfigData* config = nullptr;
-        bool open = false;
+        Phase phase = Phase::Closed;
     };
 
     void Created() override;
@@ -71,6 +74,7 @@ private:
     IView& TakeView(const ViewConfigData& config, Node& container);
     void Bind(IView& view, const ViewControllerType& type, const std::any& data);
     void FinishShowing(IView& view);
+    bool PutOffClosing(const IView& view);
     void Close(IView& view);
     void FinishHiding(IView& view);
 
