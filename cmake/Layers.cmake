@@ -1,10 +1,6 @@
 # add_layer(<name> [ABOVE <layer>]) makes a library of everything in src/<name>.
 # Building it fails if one of its files includes a layer above it.
 
-set(COMMON_HEADERS
-    <algorithm> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <string> <unordered_map>
-    <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
-
 function(add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" ABOVE "")
     set(folder ${PROJECT_SOURCE_DIR}/src/${name})
@@ -29,5 +25,4 @@ function(add_layer name)
     set_target_properties(${name} PROPERTIES VISIBLE_LAYERS ${visible})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${layer_ABOVE})
-    target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
 endfunction()

@@ -10,6 +10,7 @@
 #include "kits/tween/ease.h"
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
