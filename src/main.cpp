@@ -1,6 +1,8 @@
 #include "content/game.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
 
 #include <cstdlib>
 #include <random>
@@ -8,12 +10,13 @@
 int main() {
     using namespace Tolvan;
     try {
-        const Host host;
-        const EngineSettings settings{.dataFolder = host.UserDataFolder("tolvan"),
-                                      .randomSeed = std::random_device{}()};
-        const Game game(settings, host.AssetsFolder());
+        Host host;
+        const EngineSettings settings{Host::UserDataFolder("tolvan"), std::random_device{}(), Host::DescribeDevice()};
+        const Game game(settings, Host::AssetsFolder());
+        const Window window("Tolvan", Window::Kind::OnDisplay);
+        Renderer renderer(Host::AssetsFolder());
         Log::Info("Tolvan is running; its files are in {}", settings.dataFolder.string());
-        host.Run(Engine::Instance());
+        host.Run(window, renderer);
         return EXIT_SUCCESS;
     } catch (const StartupError& error) {
         Log::Error("{}", error.what());

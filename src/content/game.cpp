@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/scenes/main_scene.h"
+#include "content/scenes/scene_indices.h"
 
 namespace Tolvan {
 namespace {
@@ -12,8 +13,8 @@ constexpr int saveSlot = 1;
 Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFolder)
     : engine(settings), localization(assetsFolder / "strings"), saveSystem(saveSlot) {
     Scenes& scenes = Scenes::Instance();
-    scenes.Define(mainSceneIndex, {"Main", BuildMainScene});
-    scenes.Load(mainSceneIndex, LoadMode::InPlace);
+    scenes.Define(SceneIndex::Main, {"Main", BuildMainScene});
+    scenes.Load(SceneIndex::Main, LoadMode::InPlace);
 }
 
 } // namespace Tolvan

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/render/graphics.h"
 #include "kits/localization/localization.h"
 #include "kits/pool/object_pool.h"
 #include "kits/saving/save_system.h"
@@ -20,6 +21,7 @@ public:
 
 private:
     Engine engine;
+    Graphics graphics;
     Audio audio;
     Localization localization;
     SaveSystem saveSystem;

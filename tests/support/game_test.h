@@ -2,7 +2,7 @@
 #pragma once
 
 #include "content/game.h"
-#include "content/scenes/main_scene.h"
+#include "content/scenes/scene_indices.h"
 #include "support/engine_test.h"
 
 namespace Tolvan {
@@ -14,7 +14,7 @@ protected:
     // A game that is still running is dropped unsaved, as in a crash. Returns before the scene's first frame.
     void Launch() {
         game.emplace(EngineSettings{.dataFolder = folder}, BuildFolder() / "assets");
-        while (Scenes::Instance().CurrentIndex() != mainSceneIndex) RunFrames();
+        while (Scenes::Instance().CurrentIndex() != SceneIndex::Main) RunFrames();
     }
 
     void Restart() {

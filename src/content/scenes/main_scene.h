@@ -5,8 +5,6 @@
 
 namespace Tolvan {
 
-inline constexpr int mainSceneIndex = 1;
-
 Routine BuildMainScene(SceneLoad& load);
 
 } // namespace Tolvan

@@ -57,6 +57,8 @@ private:
     virtual void PhysicsStep() { DoWithout(EveryPhysicsStep); }
     virtual void Frame() { DoWithout(EveryFrame); }
     virtual void FrameEnd() { DoWithout(EveryFrameEnd); }
+    // Its node's place in the world, which had been read, has changed. Only take note: the tree is being walked.
+    virtual void Moved() {}
     virtual void Disabled() {}
     // At the end of the frame in which it was destroyed, if it was ever created.
     virtual void Destroyed() {}

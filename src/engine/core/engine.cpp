@@ -2,12 +2,14 @@
 
 namespace Tolvan {
 
-Engine::Engine(const EngineSettings& settings) : dataFolder(settings.dataFolder), random(settings.randomSeed) {}
+Engine::Engine(const EngineSettings& settings)
+    : dataFolder(settings.dataFolder), device(settings.device), random(settings.randomSeed) {}
 
 void Engine::RunFrame(double realSeconds) {
     Require(!std::exchange(inFrame, true), "a frame cannot run inside another");
     time.BeginFrame(realSeconds);
     routines.BeginFrame();
+    input.BeginFrame();
 
     OnInput.Raise();
     tree.RunStarts();
@@ -16,6 +18,7 @@ void Engine::RunFrame(double realSeconds) {
         tree.RunPhysicsStep();
         OnSimulate.Raise();
         routines.ResumeForPhysicsStep();
+        input.EndPhysicsStep();
     }
     tree.RunFrame();
     routines.ResumeForFrame();

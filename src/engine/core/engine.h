@@ -2,13 +2,16 @@
 #pragma once
 
 #include "engine/core/data_folder.h"
+#include "engine/core/device.h"
 #include "engine/core/event.h"
+#include "engine/core/input.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/scenes.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 
 #include <filesystem>
@@ -18,6 +21,7 @@ namespace Tolvan {
 struct EngineSettings {
     std::filesystem::path dataFolder;
     std::uint64_t randomSeed = 0;
+    DeviceInfo device;
 };
 
 class Engine : public Service<Engine> {
@@ -49,6 +53,9 @@ public:
 private:
     DataFolder dataFolder;
     Preferences preferences;
+    Device device;
+    Screen screen;
+    Input input;
     Time time;
     LocalClock clock;
     SharedRandom random;

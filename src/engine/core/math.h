@@ -10,6 +10,7 @@ namespace Tolvan {
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Quat = glm::quat;
+using Mat4 = glm::mat4;
 
 namespace Axis {
 inline constexpr Vec3 right{1, 0, 0};
@@ -27,6 +28,11 @@ Vec3 ToEuler(Quat rotation);
 
 // Turns forward onto the direction, without roll. No direction gives no rotation.
 Quat LookRotation(Vec3 direction);
+
+// Where a point lies on the map: its x and z.
+constexpr Vec2 OnMap(Vec3 point) {
+    return {point.x, point.z};
+}
 
 // A space inside another: scaled, then rotated, then moved. Scales combine axis by axis, so nothing is ever sheared.
 struct Transform {

@@ -205,6 +205,7 @@ void Node::SetRotation(Quat value) {
 void Node::ForgetWorld() {
     // Below a node that does not know where it is, none does.
     if (!std::exchange(worldIsKnown, false)) return;
+    for (const auto& component : components) component->Moved();
     for (const auto& child : children) child->ForgetWorld();
 }
 

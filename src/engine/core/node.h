@@ -50,6 +50,12 @@ public:
     // A copy of the list, so the tree may change while it is walked.
     std::vector<Node*> Children() const;
 
+    // Without that copy, so the visitor must leave the list as it is.
+    void ForEachActiveChild(auto&& visit) const {
+        for (const auto& child : children)
+            if (child->active && !child->doomed) visit(*child);
+    }
+
     // Switching on runs Created for all that appear, in tree order, and then Enabled for all, before it returns.
     void SetActive(bool value);
     bool IsActive() const { return active; }

@@ -27,6 +27,9 @@ public:
     }
     static float RealDelta() { return static_cast<float>(Instance().realDelta); }
 
+    // How far game time has come from the last physics step towards the next, from 0 to 1.
+    static float PhysicsBlend() { return static_cast<float>(Instance().unsimulated / physicsStepSeconds); }
+
     static std::int64_t FrameCount() { return Instance().frameCount; }
 
     static float Scale() { return Instance().scale; }

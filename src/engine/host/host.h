@@ -1,23 +1,29 @@
-// The machine that the game runs on: where its files are, and the loop that drives the engine in real time.
+// The machine that the game runs on: what it is like, where its files are, and the loop that drives it in real time.
 #pragma once
+
+#include "engine/core/device.h"
 
 #include <filesystem>
 
 namespace Tolvan {
 
-class Engine;
+class Renderer;
+class Window;
 
-class Host {
+class Host : public Object {
 public:
     // From here on, a request to terminate is an orderly quit.
     Host();
 
-    // Both throw StartupError if the machine does not say.
-    std::filesystem::path UserDataFolder(std::string_view gameName) const;
-    std::filesystem::path AssetsFolder() const;
+    static DeviceInfo DescribeDevice();
 
-    // Runs frames until the game is asked to end, then tells the engine that it is quitting.
-    void Run(Engine& engine) const;
+    // Both throw StartupError if the machine does not say.
+    static std::filesystem::path UserDataFolder(std::string_view gameName);
+    static std::filesystem::path AssetsFolder();
+
+    // Runs and draws frames until the game is asked to end, then tells the engine that it is quitting. Out of sight it
+    // stands still, as on a phone.
+    void Run(const Window& window, Renderer& renderer);
 };
 
 } // namespace Tolvan

@@ -95,7 +95,7 @@ TEST_F(ControllersSystemTest, LaterCopiesDestroyThemselvesAndTheRegistryOutlasts
     EXPECT_EQ(&ControllersSystem::Instance(), &system);
 
     const Ref<ControllersSystem> first = system;
-    Scenes::Instance().Unload(mainSceneIndex);
+    Scenes::Instance().Unload(SceneIndex::Main);
     EXPECT_FALSE(first);
     EXPECT_EQ(&Models(), registry.Get());
     EXPECT_TRUE(Models().controllersModel);

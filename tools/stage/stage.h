@@ -1,0 +1,43 @@
+// The real game, drawn without a display and saved in a folder of its own, for a tool to step by hand.
+#pragma once
+
+#include "content/game.h"
+#include "engine/host/window.h"
+#include "engine/render/renderer.h"
+
+#include <optional>
+
+namespace Tolvan {
+
+class Stage {
+public:
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    // A new game, before its first frame.
+    explicit Stage(glm::ivec2 screenSize = Screen::startingSize);
+
+    // Without drawing.
+    static void Run(double seconds);
+    static void RunUntilControl();
+
+    Picture Capture();
+
+private:
+    struct TemporaryFolder {
+        TemporaryFolder();
+        TemporaryFolder(const TemporaryFolder&) = delete;
+        ~TemporaryFolder();
+
+        std::filesystem::path path;
+    };
+
+    TemporaryFolder folder;
+    Game game;
+    Window window;
+    Renderer renderer;
+
+public:
+    std::size_t TriangleCount() const { return renderer.TriangleCount(); }
+};
+
+} // namespace Tolvan

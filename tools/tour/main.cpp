@@ -1,0 +1,43 @@
+#include "engine/core/log.h"
+#include "tour/tour.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Tolvan {
+namespace {
+
+struct Topic {
+    std::string_view name;
+    void (*shoot)(const Tour&);
+};
+
+constexpr std::array topics{
+    Topic{"places", TourPlaces},
+};
+
+} // namespace
+
+void Tour::Shoot(Stage& stage, std::string_view name) const {
+    const std::filesystem::path file = folder / fmt::format("{}.png", name);
+    if (!stage.Capture().SavePng(file)) throw std::runtime_error("cannot write " + file.string());
+    fmt::print("{} ({} triangles)\n", file.string(), stage.TriangleCount());
+}
+
+} // namespace Tolvan
+
+int main(int count, char** arguments) {
+    using namespace Tolvan;
+    try {
+        const std::string_view wanted = count == 3 ? arguments[2] : "";
+        if (count != 2 && std::ranges::count(topics, wanted, &Topic::name) == 0)
+            throw std::runtime_error("usage: tour FOLDER [TOPIC]");
+        std::filesystem::create_directories(arguments[1]);
+        for (const Topic& topic : topics)
+            if (wanted.empty() || wanted == topic.name) topic.shoot(Tour(arguments[1]));
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

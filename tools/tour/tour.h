@@ -1,0 +1,23 @@
+// Takes a picture of every screen and place of the game. Each topic is a function that sets a stage and shoots it.
+#pragma once
+
+#include "stage/stage.h"
+
+#include <string_view>
+
+namespace Tolvan {
+
+class Tour {
+public:
+    explicit Tour(std::filesystem::path outputFolder) : folder(std::move(outputFolder)) {}
+
+    // Writes NAME.png.
+    void Shoot(Stage& stage, std::string_view name) const;
+
+private:
+    std::filesystem::path folder;
+};
+
+void TourPlaces(const Tour& tour);
+
+} // namespace Tolvan
