@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/ui.h"
 #include "kits/localization/localization.h"
 #include "kits/pool/object_pool.h"
 #include "kits/saving/save_system.h"
@@ -23,6 +24,7 @@ private:
     Engine engine;
     Graphics graphics;
     Audio audio;
+    Ui ui;
     Localization localization;
     SaveSystem saveSystem;
     Tweens tweens;

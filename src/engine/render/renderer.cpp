@@ -1,13 +1,16 @@
 #include "engine/render/renderer.h"
 
 #include "engine/core/screen.h"
-#include "engine/render/gl/gl.h"
+#include "engine/render/gl/ui_painter.h"
 
 namespace Tolvan {
 
-struct Renderer::Painters {};
+struct Renderer::Painters {
+    Gl::UiPainter interface;
+};
 
-Renderer::Renderer(const std::filesystem::path&) : painters(std::make_unique<Painters>()) {}
+Renderer::Renderer(const std::filesystem::path& assetsFolder)
+    : painters(new Painters{Gl::UiPainter(assetsFolder / "shaders")}) {}
 
 Renderer::~Renderer() = default;
 
@@ -16,6 +19,7 @@ void Renderer::Draw() {
     glViewport(0, 0, size.x, size.y);
     glClearColor(0.4f, 0.65f, 0.8f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    painters->interface.Draw();
 }
 
 std::size_t Renderer::TriangleCount() const {
