@@ -1,4 +1,4 @@
-// A box along the axes.
+// Simple shapes that hold something: a ball, and a box along the axes.
 #pragma once
 
 #include "engine/core/math.h"
@@ -8,6 +8,11 @@
 
 namespace Tolvan {
 
+struct Sphere {
+    Vec3 center;
+    float radius;
+};
+
 // Holds nothing until something is included.
 struct Bounds {
     Vec3 min{std::numeric_limits<float>::max()};
@@ -16,6 +21,7 @@ struct Bounds {
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
     float Radius() const { return glm::length(Size()) / 2; }
+    Sphere OuterSphere() const { return {Center(), Radius()}; }
     float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
     Bounds Grown(float margin) const { return {min - margin, max + margin}; }
 
