@@ -1,4 +1,4 @@
-// A box along the axes.
+// Simple shapes that hold something: a ball, and a box along the axes.
 #pragma once
 
 #include "engine/core/math.h"
@@ -6,6 +6,11 @@
 #include <limits>
 
 namespace Tolvan {
+
+struct Sphere {
+    Vec3 center;
+    float radius;
+};
 
 // Holds nothing until something is included.
 struct Bounds {
@@ -15,6 +20,7 @@ struct Bounds {
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
     float Radius() const { return glm::length(Size()) / 2; }
+    Sphere OuterSphere() const { return {Center(), Radius()}; }
     float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
 
     void Include(Vec3 point) {
