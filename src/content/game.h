@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "kits/localization/localization.h"
 #include "kits/pool/object_pool.h"
@@ -22,6 +23,7 @@ public:
 private:
     Engine engine;
     Graphics graphics;
+    Physics physics;
     Audio audio;
     Localization localization;
     SaveSystem saveSystem;
