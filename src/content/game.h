@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui.h"
 #include "kits/localization/localization.h"
@@ -23,6 +24,7 @@ public:
 private:
     Engine engine;
     Graphics graphics;
+    Physics physics;
     Audio audio;
     Ui ui;
     Localization localization;

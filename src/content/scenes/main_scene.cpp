@@ -1,6 +1,8 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/scenes/main_scene_builder.h"
+#include "content/shell/settings.h"
+#include "content/sky/sky.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/render/camera.h"
 #include "game/framework/controllers/controllers_model.h"
@@ -50,6 +52,8 @@ void AddPlayer(MainSceneBuilder& scene) {
 Routine BuildMainScene(SceneLoad& load) {
     MainSceneBuilder scene(load.Root());
     AddFramework(scene);
+    AddSettings(scene);
+    AddSky(scene);
     AddInterface(scene);
     AddPlayer(scene);
     co_return;

@@ -7,9 +7,13 @@
 namespace Tolvan {
 
 class ControllersModel;
+class ControllsModel;
+class DayNightCycleModel;
 class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
+class LocalizationModel;
+class QualityModel;
 class SceneTransitionModel;
 
 class ModelsHolder : public OneInstance<ModelsHolder> {
@@ -17,7 +21,11 @@ public:
     Ref<Node> playerGO;
     Ref<ControllersModel> controllersModel;
     Ref<FrameEventsModel> frameEventsModel;
+    Ref<DayNightCycleModel> dayNightCycleModel;
+    Ref<LocalizationModel> localizationModel;
     Ref<GeneralSoundsModel> generalSoundsModel;
+    Ref<Tolvan::ControllsModel> ControllsModel;
+    Ref<QualityModel> qualityModel;
     Ref<GamePauseModel> gamePauseModel;
     Ref<SceneTransitionModel> sceneTransitionModel;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Tolvan::Gl {
+namespace Tolvan {
 namespace {
 
 constexpr float invisible = 1.0f / 255;
@@ -116,7 +116,7 @@ void UiMesh::AddSprite(const Image& image, const Rect& area) {
     const Vec2 natural = image.sprite.Size();
     const Vec2 ratio = area.Size() / natural;
     const float zoom = image.fit == SpriteFit::Inside ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
-    const Tile tile = textures.Picture(image.sprite, Whole(natural.x * zoom));
+    const UiTile tile = textures.Picture(image.sprite, Whole(natural.x * zoom));
 
     const Vec2 size = image.fit == SpriteFit::Stretch ? area.Size() : natural * zoom;
     Rect whole{area.Centre() - size / 2.0f, area.Centre() + size / 2.0f};
@@ -130,12 +130,12 @@ void UiMesh::AddSprite(const Image& image, const Rect& area) {
 }
 
 // Three by three: the corner's tile mirrored four ways, and its inner edges stretched between.
-void UiMesh::AddRounded(const Rect& area, Corner corner, Gradient colors) {
+void UiMesh::AddRounded(const Rect& area, UiCorner corner, Gradient colors) {
     if (std::max(colors.bottom.a, colors.top.a) < invisible || area.IsEmpty()) return;
     const bool isHollow = corner.ring > 0 || corner.shadow > 0;
     if (!isHollow && corner.radius == 0) return AddQuad(0, area, textures.White().uv, colors);
 
-    const Tile tile = textures.CornerTile(corner);
+    const UiTile tile = textures.CornerTile(corner);
     const auto outside = static_cast<float>(corner.Outside());
     const auto inside = static_cast<float>(corner.Inside());
     const Vec2 reach = glm::min(Vec2{inside}, area.Size() / 2.0f);
@@ -176,7 +176,7 @@ void UiMesh::AddGlyphs(const Label& label, bool asOutline) {
         Vec2 pen = Snapped({{anchor.x - line.width * em * style.alignment.x, baseline}}).min + shift;
         for (const TextLayout::Glyph& glyph : typeset.layout.GlyphsOf(line)) {
             if (glyph.character > U' ') {
-                const Tile tile = textures.Glyph(glyph.character, style.weight, pixelsPerEm, asOutline);
+                const UiTile tile = textures.Glyph(glyph.character, style.weight, pixelsPerEm, asOutline);
                 const Color ink = glyph.color ? WithAlpha(glyph.color->Unpacked(), label.Alpha()) : label.GetColor();
                 const Color color = asOutline ? WithAlpha(style.outline, style.outline.a * ink.a * ink.a) : Toned(ink);
                 AddQuad(tile.texture, {pen + tile.area.min, pen + tile.area.max}, tile.uv, {color, color});
@@ -231,4 +231,4 @@ Rect UiMesh::Snapped(const Rect& area) const {
     return {glm::round(area.min + origin + 0.01f) - origin, glm::round(area.max + origin + 0.01f) - origin};
 }
 
-} // namespace Tolvan::Gl
+} // namespace Tolvan

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace Tolvan::Gl {
+namespace Tolvan {
 
 class UiMesh {
 public:
@@ -49,7 +49,7 @@ private:
     void AddImage(const Image& image);
     void AddShape(const Image& image, const Rect& area);
     void AddSprite(const Image& image, const Rect& area);
-    void AddRounded(const Rect& area, Corner corner, Gradient colors);
+    void AddRounded(const Rect& area, UiCorner corner, Gradient colors);
     void AddLabel(const Label& label);
     void AddGlyphs(const Label& label, bool asOutline);
     void AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors);
@@ -69,4 +69,4 @@ private:
     std::array<Cut, 2> cuts;
 };
 
-} // namespace Tolvan::Gl
+} // namespace Tolvan

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 
-namespace Tolvan::Gl {
+namespace Tolvan {
 namespace {
 
 // While the window is being dragged to another size, the old rasters are stretched.
@@ -19,15 +19,15 @@ UiPainter::UiPainter(const std::filesystem::path& shadersFolder)
     textured.BindSampler("image", 0);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    Gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 
     // Drivers finish a shader only when it first draws, and some again for a texture whose sides are no power of two.
-    const Texture uneven;
+    const Gl::Texture uneven;
     glBindTexture(GL_TEXTURE_2D, uneven);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     const std::array<Vertex, 3> unseen{
         {{{0, 0}, {0, 0}, Colors::clear}, {{8, 0}, {1, 0}, Colors::clear}, {{0, 8}, {0, 1}, Colors::clear}}};
     const Rect clip{{0, 0}, {8, 8}};
@@ -64,11 +64,11 @@ void UiPainter::Submit(std::span<const UiMesh::Vertex> vertices, std::span<const
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vertexArray);
-    Fill(GL_ARRAY_BUFFER, buffer, vertices, GL_STREAM_DRAW);
+    Gl::Fill(GL_ARRAY_BUFFER, buffer, vertices, GL_STREAM_DRAW);
 
-    const Program* inUse = nullptr;
+    const Gl::Program* inUse = nullptr;
     for (const UiMesh::Batch& batch : batches) {
-        const Program& program = batch.texture ? textured : plain;
+        const Gl::Program& program = batch.texture ? textured : plain;
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
             glUniform2f(program.Uniform("screenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
@@ -84,4 +84,4 @@ void UiPainter::Submit(std::span<const UiMesh::Vertex> vertices, std::span<const
     glBindVertexArray(0);
 }
 
-} // namespace Tolvan::Gl
+} // namespace Tolvan

@@ -4,7 +4,7 @@
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/ui_mesh.h"
 
-namespace Tolvan::Gl {
+namespace Tolvan {
 
 class UiPainter {
 public:
@@ -16,10 +16,10 @@ private:
     void FollowCanvasScale();
     void Submit(std::span<const UiMesh::Vertex> vertices, std::span<const UiMesh::Batch> batches) const;
 
-    Program plain;
-    Program textured;
-    VertexArray vertexArray;
-    Buffer buffer;
+    Gl::Program plain;
+    Gl::Program textured;
+    Gl::VertexArray vertexArray;
+    Gl::Buffer buffer;
     UiTextures textures;
     UiMesh mesh{textures};
 
@@ -28,4 +28,4 @@ private:
     double resizedAt = 0;
 };
 
-} // namespace Tolvan::Gl
+} // namespace Tolvan

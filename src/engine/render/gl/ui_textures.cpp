@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Tolvan::Gl {
+namespace Tolvan {
 namespace {
 
 constexpr int largestInAtlas = 256;
@@ -24,10 +24,10 @@ glm::u8vec4 Coverage(float fraction) {
     return glm::u8vec4{static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255))};
 }
 
-void Upload(const Texture& texture, glm::ivec2 size, const void* pixels) {
+void Upload(const Gl::Texture& texture, glm::ivec2 size, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
 // Grows the glyph by that many pixels of the screen, with a soft edge.
@@ -51,7 +51,7 @@ GlyphBitmap Outlined(const GlyphBitmap& glyph, float width) {
 }
 
 // One pixel larger than the tile: that row and column are what stretches along the sides.
-Bitmap DrawCorner(Corner corner) {
+Bitmap DrawCorner(UiCorner corner) {
     Bitmap bitmap(glm::ivec2{corner.Outside() + corner.Inside() + 2});
     const auto radius = static_cast<float>(corner.radius);
     for (int y = 0; y < bitmap.size.y; ++y)
@@ -71,7 +71,7 @@ Bitmap DrawCorner(Corner corner) {
 
 } // namespace
 
-Tile UiTextures::Glyph(char32_t character, FontWeight weight, int pixelsPerEm, bool asOutline) {
+UiTile UiTextures::Glyph(char32_t character, FontWeight weight, int pixelsPerEm, bool asOutline) {
     const auto [entry, isNew] =
         glyphs.try_emplace(Key(character, pixelsPerEm, static_cast<int>(weight) * 2 + asOutline));
     if (!isNew) return entry->second;
@@ -80,12 +80,12 @@ Tile UiTextures::Glyph(char32_t character, FontWeight weight, int pixelsPerEm, b
     if (asOutline) glyph = Outlined(glyph, std::max(outlineEms * static_cast<float>(pixelsPerEm), 1.5f));
     const Bitmap padded = glyph.bitmap.Padded(1);
     const Vec2 toPixels{1.0f / Fonts::oversampling, 1};
-    Tile& tile = entry->second = Pack(padded);
+    UiTile& tile = entry->second = Pack(padded);
     tile.area = {Vec2(glyph.offset - 1) * toPixels, Vec2(glyph.offset - 1 + padded.size) * toPixels};
     return tile;
 }
 
-Tile UiTextures::CornerTile(Corner corner) {
+UiTile UiTextures::CornerTile(UiCorner corner) {
     const auto [entry, isNew] = corners.try_emplace(Key(corner.radius, corner.ring, corner.shadow));
     if (isNew) {
         entry->second = Pack(DrawCorner(corner));
@@ -94,7 +94,7 @@ Tile UiTextures::CornerTile(Corner corner) {
     return entry->second;
 }
 
-Tile UiTextures::Picture(const Sprite& sprite, int width) {
+UiTile UiTextures::Picture(const Sprite& sprite, int width) {
     width = sprite.IsDrawing() ? std::clamp(width, 1, largestTexture) : 0;
     const double now = Time::RealNow();
     auto found = pictures.find({sprite.Id(), width});
@@ -126,7 +126,7 @@ UiTextures::Raster UiTextures::Rasterise(const Sprite& sprite, int width) {
     return raster;
 }
 
-Tile UiTextures::Pack(const Bitmap& bitmap) {
+UiTile UiTextures::Pack(const Bitmap& bitmap) {
     // The frame keeps its neighbours from bleeding in.
     const Bitmap framed = bitmap.Padded(1);
     if (shelf.x + framed.size.x > atlasSize) shelf = {0, shelf.y + std::exchange(shelfHeight, 0)};
@@ -138,7 +138,7 @@ Tile UiTextures::Pack(const Bitmap& bitmap) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, shelf.x, shelf.y, framed.size.x, framed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
     const auto size = static_cast<float>(atlasSize);
-    const Tile tile{atlas, {Vec2(shelf + 1) / size, Vec2(shelf + 1 + bitmap.size) / size}};
+    const UiTile tile{atlas, {Vec2(shelf + 1) / size, Vec2(shelf + 1 + bitmap.size) / size}};
     shelf.x += framed.size.x;
     shelfHeight = std::max(shelfHeight, framed.size.y);
     return tile;
@@ -171,4 +171,4 @@ void UiTextures::FreeUnused() {
     });
 }
 
-} // namespace Tolvan::Gl
+} // namespace Tolvan

@@ -12,9 +12,9 @@
 #include <optional>
 #include <unordered_map>
 
-namespace Tolvan::Gl {
+namespace Tolvan {
 
-struct Tile {
+struct UiTile {
     GLuint texture = 0;
     Rect uv;
     // What it covers: for a glyph in pixels from the pen, for a sprite in fractions of the whole picture.
@@ -22,7 +22,7 @@ struct Tile {
 };
 
 // The lower left corner of a rounded rectangle, in pixels.
-struct Corner {
+struct UiCorner {
     int radius = 0;
     // Only a rim of this width, inside the edge.
     int ring = 0;
@@ -38,12 +38,12 @@ class UiTextures {
 public:
     UiTextures() { Clear(); }
 
-    Tile Glyph(char32_t character, FontWeight weight, int pixelsPerEm, bool asOutline);
-    Tile CornerTile(Corner corner);
-    Tile Picture(const Sprite& sprite, int width);
+    UiTile Glyph(char32_t character, FontWeight weight, int pixelsPerEm, bool asOutline);
+    UiTile CornerTile(UiCorner corner);
+    UiTile Picture(const Sprite& sprite, int width);
 
     // A place in the atlas that is plain white.
-    const Tile& White() const { return white; }
+    const UiTile& White() const { return white; }
     bool IsAtlas(GLuint texture) const { return texture == atlas; }
 
     // Then some tiles since the last Clear were empty. MakeRoom and ask again.
@@ -55,25 +55,25 @@ public:
 
 private:
     struct Raster {
-        Tile tile;
-        std::optional<Texture> own;
+        UiTile tile;
+        std::optional<Gl::Texture> own;
         double madeAt = 0;
         double usedAt = 0;
     };
 
-    Tile Pack(const Bitmap& bitmap);
+    UiTile Pack(const Bitmap& bitmap);
     Raster Rasterise(const Sprite& sprite, int width);
 
-    Texture atlas;
+    Gl::Texture atlas;
     int atlasSize = 1024;
     glm::ivec2 shelf{0};
     int shelfHeight = 0;
     bool overflowed = false;
 
-    Tile white;
-    std::unordered_map<std::uint64_t, Tile> glyphs;
-    std::unordered_map<std::uint64_t, Tile> corners;
+    UiTile white;
+    std::unordered_map<std::uint64_t, UiTile> glyphs;
+    std::unordered_map<std::uint64_t, UiTile> corners;
     std::map<std::pair<ObjectId, int>, Raster> pictures;
 };
 
-} // namespace Tolvan::Gl
+} // namespace Tolvan
