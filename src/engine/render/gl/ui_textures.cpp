@@ -16,7 +16,7 @@ constexpr double rerasteriseSeconds = 0.5;
 constexpr double keepUnusedSeconds = 5;
 constexpr float outlineEms = 0.085f;
 
-std::uint64_t Key(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
+std::uint64_t CacheKey(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
     return a << 40 | b << 20 | c;
 }
 
@@ -73,7 +73,7 @@ Bitmap DrawCorner(UiCorner corner) {
 
 UiTile UiTextures::Glyph(char32_t character, FontWeight weight, int pixelsPerEm, bool asOutline) {
     const auto [entry, isNew] =
-        glyphs.try_emplace(Key(character, pixelsPerEm, static_cast<int>(weight) * 2 + asOutline));
+        glyphs.try_emplace(CacheKey(character, pixelsPerEm, static_cast<int>(weight) * 2 + asOutline));
     if (!isNew) return entry->second;
 
     GlyphBitmap glyph = Ui::Instance().GetFonts().Rasterise(character, weight, pixelsPerEm);
@@ -86,7 +86,7 @@ UiTile UiTextures::Glyph(char32_t character, FontWeight weight, int pixelsPerEm,
 }
 
 UiTile UiTextures::CornerTile(UiCorner corner) {
-    const auto [entry, isNew] = corners.try_emplace(Key(corner.radius, corner.ring, corner.shadow));
+    const auto [entry, isNew] = corners.try_emplace(CacheKey(corner.radius, corner.ring, corner.shadow));
     if (isNew) {
         entry->second = Pack(DrawCorner(corner));
         entry->second.uv.max -= 2.0f / static_cast<float>(atlasSize);
