@@ -45,6 +45,9 @@ public:
 
     float spacing;
 
+    // 0 for a row and 1 for a column.
+    int Axis() const { return along; }
+
     float Measure(int axis, Items items, float width) const override;
     void Arrange(int axis, Items items, Vec2 room) const override;
 

@@ -13,6 +13,7 @@ class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
 class LocalizationModel;
+class MessageViewModel;
 class QualityModel;
 class SceneTransitionModel;
 
@@ -23,6 +24,7 @@ public:
     Ref<FrameEventsModel> frameEventsModel;
     Ref<DayNightCycleModel> dayNightCycleModel;
     Ref<LocalizationModel> localizationModel;
+    Ref<MessageViewModel> messageViewModel;
     Ref<GeneralSoundsModel> generalSoundsModel;
     Ref<Tolvan::ControllsModel> ControllsModel;
     Ref<QualityModel> qualityModel;
