@@ -9,6 +9,7 @@ namespace Tolvan {
 class ControllersModel;
 class ControllsModel;
 class DayNightCycleModel;
+class DungeonSavesModel;
 class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
@@ -28,6 +29,7 @@ public:
     Ref<QualityModel> qualityModel;
     Ref<GamePauseModel> gamePauseModel;
     Ref<SceneTransitionModel> sceneTransitionModel;
+    Ref<DungeonSavesModel> dungeonSavesModel;
 
 private:
     void Created() override;
