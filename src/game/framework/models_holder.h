@@ -14,6 +14,7 @@ class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
 class LocalizationModel;
+class MessageViewModel;
 class QualityModel;
 class SceneTransitionModel;
 
@@ -24,6 +25,7 @@ public:
     Ref<FrameEventsModel> frameEventsModel;
     Ref<DayNightCycleModel> dayNightCycleModel;
     Ref<LocalizationModel> localizationModel;
+    Ref<MessageViewModel> messageViewModel;
     Ref<GeneralSoundsModel> generalSoundsModel;
     Ref<Tolvan::ControllsModel> ControllsModel;
     Ref<QualityModel> qualityModel;
