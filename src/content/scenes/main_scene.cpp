@@ -9,6 +9,8 @@
 #include "game/framework/controllers/controllers_model.h"
 #include "game/framework/frame_events_model.h"
 #include "game/framework/game_pause_model.h"
+#include "game/framework/views/views_system.h"
+#include "game/world/scenes/dungeon_saves.h"
 #include "game/world/scenes/scene_transition_model.h"
 #include "game/world/scenes/time_auto_save.h"
 
@@ -23,6 +25,7 @@ void AddFramework(MainSceneBuilder& scene) {
     scene.AddModel(&ModelsHolder::generalSoundsModel, "GeneralSoundsModel").sounds = InterfaceSounds();
     scene.AddModel(&ModelsHolder::gamePauseModel, "GamePauseModel");
     scene.AddModel(&ModelsHolder::sceneTransitionModel, "SceneTransitionModel");
+    scene.AddModel(&ModelsHolder::dungeonSavesModel, "DungeonSavesModel");
     scene.world.AddChild("AutoSave").Add<TimeAutoSave>();
 }
 

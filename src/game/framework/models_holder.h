@@ -9,6 +9,7 @@ namespace Tolvan {
 class ControllersModel;
 class ControllsModel;
 class DayNightCycleModel;
+class DungeonSavesModel;
 class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
@@ -30,6 +31,7 @@ public:
     Ref<QualityModel> qualityModel;
     Ref<GamePauseModel> gamePauseModel;
     Ref<SceneTransitionModel> sceneTransitionModel;
+    Ref<DungeonSavesModel> dungeonSavesModel;
 
 private:
     void Created() override;
