@@ -24,14 +24,14 @@ TEST_F(WidgetsTest, AButtonAlwaysClicksOnceUnlessItIsGreyedOut) {
     Tap(button);
     button.RemoveAllListeners();
     Tap(button);
-    Tap(CloneOf(button));
+    const ButtonView& clone = CloneOf(button);
+    Tap(clone);
     EXPECT_THAT(TakeTrace(), ElementsAre("click", "craft", "click", "click"));
 
-    button.SetInteractable(false);
-    button.GetNode().Add<Canvas>(100);
-    Tap(button);
+    clone.SetInteractable(false);
+    Tap(clone);
     EXPECT_THAT(TakeTrace(), ElementsAre());
-    EXPECT_EQ(ElementOf(button).Placement().opacity, 0.5f);
+    EXPECT_EQ(ElementOf(clone).Placement().opacity, 0.5f);
 }
 
 TEST_F(WidgetsTest, TheTrailOfABarWaitsAndThenCatchesUpWithEveryChange) {
