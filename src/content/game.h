@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/ui.h"
 #include "kits/localization/localization.h"
 #include "kits/pool/object_pool.h"
 #include "kits/saving/save_system.h"
@@ -25,6 +26,7 @@ private:
     Graphics graphics;
     Physics physics;
     Audio audio;
+    Ui ui;
     Localization localization;
     SaveSystem saveSystem;
     Tweens tweens;

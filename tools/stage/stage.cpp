@@ -50,6 +50,11 @@ void Stage::SetTimeOfDay(float fraction) {
     Run(frameSeconds);
 }
 
+void Stage::Draw() {
+    renderer.Draw();
+    window.Present();
+}
+
 Picture Stage::Capture() {
     renderer.Draw();
     return window.Capture();

@@ -24,6 +24,7 @@ public:
     static void StandAt(Vec3 feet, float heading, float pitch = 0);
     static void SetTimeOfDay(float fraction);
 
+    void Draw();
     Picture Capture();
     std::size_t TriangleCount() const { return renderer.TriangleCount(); }
 

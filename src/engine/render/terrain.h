@@ -30,7 +30,6 @@ public:
 
     const HeightField& Field() const { return *field; }
     std::span<const PackedColor> PointColors() const { return colors; }
-    Color ColorAt(int x, int z) const { return colors[field->IndexOf(x, z)].Unpacked(); }
 
     int PatchesPerSide() const { return static_cast<int>(std::ceil(field->Size() / patchSize)); }
     std::span<const TerrainDetail> DetailsIn(glm::ivec2 patch) const;

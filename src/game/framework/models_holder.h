@@ -9,10 +9,12 @@ namespace Tolvan {
 class ControllersModel;
 class ControllsModel;
 class DayNightCycleModel;
+class DungeonSavesModel;
 class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
 class LocalizationModel;
+class MessageViewModel;
 class QualityModel;
 class SceneTransitionModel;
 
@@ -23,11 +25,13 @@ public:
     Ref<FrameEventsModel> frameEventsModel;
     Ref<DayNightCycleModel> dayNightCycleModel;
     Ref<LocalizationModel> localizationModel;
+    Ref<MessageViewModel> messageViewModel;
     Ref<GeneralSoundsModel> generalSoundsModel;
     Ref<Tolvan::ControllsModel> ControllsModel;
     Ref<QualityModel> qualityModel;
     Ref<GamePauseModel> gamePauseModel;
     Ref<SceneTransitionModel> sceneTransitionModel;
+    Ref<DungeonSavesModel> dungeonSavesModel;
 
 private:
     void Created() override;

@@ -77,6 +77,11 @@ std::size_t SpeckPainter::DrawParticles(const Viewpoint& viewpoint, LayerMask la
     return Flush();
 }
 
+void SpeckPainter::Rehearse() {
+    vertices.assign(3, {Vec3{0}, Colors::clear, Vec2{0}});
+    Flush();
+}
+
 std::size_t SpeckPainter::Flush() {
     const std::size_t count = vertices.size();
     if (count == 0) return 0;

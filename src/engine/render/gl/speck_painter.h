@@ -15,6 +15,9 @@ public:
     std::size_t DrawBlobs(std::span<const SelectedMesh> meshes, const HeightField* ground, Vec3 eye);
     std::size_t DrawParticles(const Viewpoint& viewpoint, LayerMask layers, const FrameBlock& frame);
 
+    // Draws nothing that shows.
+    void Rehearse();
+
 private:
     struct Vertex {
         Vec3 position;

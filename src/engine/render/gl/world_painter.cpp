@@ -35,7 +35,8 @@ WorldPainter::WorldPainter(const std::filesystem::path& shaders)
       skyPass(shaders / "sky.glsl", Coverage::Painted),
       ground(shaders),
       water(shaders),
-      specks(shaders) {}
+      specks(shaders),
+      standIn(MakeMesh(std::array{Face{{Corner{Axis::right}, Corner{Axis::up}, Corner{Axis::forward}}}})) {}
 
 void WorldPainter::Draw() {
     meshes.Upload();
@@ -72,10 +73,13 @@ void WorldPainter::DrawWorld(const Camera& camera) {
     FrameBlock frame(viewpoint);
     const bool shadows = Graphics::Instance().HasSunShadows() && frame.lightColor != Vec3{0};
     if (shadows) frame.worldToShadow = DrawShadows(viewpoint, camera.layers, frame);
-    target.Begin(Screen::Instance().PictureSize());
     Share(frame);
 
     const Terrain* terrain = Terrain::Active();
+    const int quality = Graphics::Instance().QualityLevel();
+    if (terrain && std::exchange(rehearsedQuality, quality) != quality) Rehearse(*terrain, viewpoint);
+
+    BeginPicture();
     selection.SelectVisible(viewpoint, camera.layers);
     if (terrain) selection.AddDetails(viewpoint, *terrain);
     SubmitSelection(frame, shadows);
@@ -118,6 +122,26 @@ Mat4 WorldPainter::DrawShadows(const Viewpoint& viewpoint, LayerMask layers, Fra
     meshes.Submit();
     triangles += meshes.DrawUpTo(Solids);
     return shadowMap.End();
+}
+
+void WorldPainter::Rehearse(const Terrain& terrain, const Viewpoint& viewpoint) {
+    BeginPicture();
+    for (const bool shadowed : {false, Graphics::Instance().HasSunShadows()})
+        for (const bool lamplit : {false, true}) {
+            const std::size_t pass = SurfacePassFor(shadowed, lamplit);
+            ground.Draw(terrain, viewpoint, [pass](const Sphere&) { return pass; });
+            meshes.Queue(Solids, litPasses[pass], *standIn, {}, Colors::white);
+        }
+    for (const Pass* pass : {&translucentPass, &glowPass, &starPass, &outlinePass})
+        meshes.Queue(Solids, *pass, *standIn, {}, Colors::white);
+    meshes.Submit();
+    meshes.DrawUpTo(Solids);
+    water.Draw(terrain.Data().Field(), viewpoint);
+    specks.Rehearse();
+}
+
+void WorldPainter::BeginPicture() {
+    target.Begin(Screen::Instance().PictureSize(), Graphics::Instance().HasSmoothEdges());
 }
 
 void WorldPainter::DrawSky() const {

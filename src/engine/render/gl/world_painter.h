@@ -26,6 +26,9 @@ private:
     void DrawWorld(const Camera& camera);
     void DrawOverlay(const Camera& camera);
     Mat4 DrawShadows(const Viewpoint& viewpoint, LayerMask layers, FrameBlock frame);
+    // A driver finishes a shader only when something is first drawn with it, which must not be in the middle of play.
+    void Rehearse(const Terrain& terrain, const Viewpoint& viewpoint);
+    void BeginPicture();
     void DrawSky() const;
     void SubmitSelection(const FrameBlock& frame, bool shadows);
     void QueueOutlined(const SelectedMesh& mesh, const Outline& outline);
@@ -45,10 +48,12 @@ private:
     TerrainPainter ground;
     WaterPainter water;
     SpeckPainter specks;
+    MeshPtr standIn;
     ShadowMap shadowMap;
     PictureTarget target;
     Gl::Buffer frameBuffer;
     Gl::VertexArray noVertices;
+    std::optional<int> rehearsedQuality;
     std::size_t triangles = 0;
 };
 
