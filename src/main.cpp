@@ -1,4 +1,5 @@
 #include "content/game.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/host/host.h"
 #include "engine/host/window.h"
@@ -15,6 +16,7 @@ int main() {
         const Game game(settings, Host::AssetsFolder());
         const Window window("Tolvan", Window::Kind::OnDisplay);
         Renderer renderer(Host::AssetsFolder());
+        AudioOutput speakers(AudioOutput::Kind::Speakers);
         Log::Info("Tolvan is running; its files are in {}", settings.dataFolder.string());
         host.Run(window, renderer);
         return EXIT_SUCCESS;

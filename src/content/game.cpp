@@ -11,7 +11,7 @@ constexpr int saveSlot = 1;
 } // namespace
 
 Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFolder)
-    : engine(settings), localization(assetsFolder / "strings"), saveSystem(saveSlot) {
+    : engine(settings), ui(assetsFolder), localization(assetsFolder / "strings"), saveSystem(saveSlot) {
     Scenes& scenes = Scenes::Instance();
     scenes.Define(SceneIndex::Main, {"Main", BuildMainScene});
     scenes.Load(SceneIndex::Main, LoadMode::InPlace);

@@ -3,7 +3,9 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/ui.h"
 #include "kits/localization/localization.h"
 #include "kits/pool/object_pool.h"
 #include "kits/saving/save_system.h"
@@ -22,7 +24,9 @@ public:
 private:
     Engine engine;
     Graphics graphics;
+    Physics physics;
     Audio audio;
+    Ui ui;
     Localization localization;
     SaveSystem saveSystem;
     Tweens tweens;

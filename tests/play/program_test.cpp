@@ -28,8 +28,7 @@ public:
         std::string variable = "XDG_DATA_HOME=" + dataHome.string();
         const std::array<char*, 2> arguments{path.data(), nullptr};
         std::string driver = "SDL_VIDEODRIVER=offscreen";
-        std::string leaks = "ASAN_OPTIONS=detect_leaks=0";
-        const std::array<char*, 4> environment{variable.data(), driver.data(), leaks.data(), nullptr};
+        const std::array<char*, 3> environment{variable.data(), driver.data(), nullptr};
         running = posix_spawn(&id, path.c_str(), &actions, nullptr, arguments.data(), environment.data()) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);

@@ -2,6 +2,9 @@
 
 #include "content/scenes/scene_indices.h"
 #include "engine/host/host.h"
+#include "engine/render/camera.h"
+#include "game/framework/models_holder.h"
+#include "game/world/sky/day_night_cycle_model.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,7 +23,7 @@ Stage::TemporaryFolder::~TemporaryFolder() {
 }
 
 Stage::Stage(glm::ivec2 screenSize)
-    : game({.dataFolder = folder.path}, Host::AssetsFolder()),
+    : game({.dataFolder = folder.path, .device = {.memoryMegabytes = 8192}}, Host::AssetsFolder()),
       window("Tolvan", Window::Kind::Offscreen, screenSize),
       renderer(Host::AssetsFolder()) {
     Screen::Instance().SetSize(screenSize);
@@ -33,6 +36,23 @@ void Stage::Run(double seconds) {
 
 void Stage::RunUntilControl() {
     while (Scenes::Instance().CurrentIndex() != SceneIndex::Main) Run(frameSeconds);
+    Run(0.1);
+}
+
+void Stage::StandAt(Vec3 feet, float heading, float pitch) {
+    Models().playerGO->SetPosition(feet);
+    Camera::Main()->GetNode().SetRotation(FromEuler({pitch, heading, 0}));
+    Run(frameSeconds);
+}
+
+void Stage::SetTimeOfDay(float fraction) {
+    Models().dayNightCycleModel->SetTime(fraction);
+    Run(frameSeconds);
+}
+
+void Stage::Draw() {
+    renderer.Draw();
+    window.Present();
 }
 
 Picture Stage::Capture() {

@@ -20,7 +20,13 @@ public:
     static void Run(double seconds);
     static void RunUntilControl();
 
+    // The player stays there, even in the air. Angles are in degrees, and a positive pitch looks down.
+    static void StandAt(Vec3 feet, float heading, float pitch = 0);
+    static void SetTimeOfDay(float fraction);
+
+    void Draw();
     Picture Capture();
+    std::size_t TriangleCount() const { return renderer.TriangleCount(); }
 
 private:
     struct TemporaryFolder {
@@ -35,9 +41,6 @@ private:
     Game game;
     Window window;
     Renderer renderer;
-
-public:
-    std::size_t TriangleCount() const { return renderer.TriangleCount(); }
 };
 
 } // namespace Tolvan

@@ -14,6 +14,7 @@ struct Topic {
 
 constexpr std::array topics{
     Topic{"places", TourPlaces},
+    Topic{"screens", TourScreens},
 };
 
 } // namespace

@@ -19,5 +19,6 @@ private:
 };
 
 void TourPlaces(const Tour& tour);
+void TourScreens(const Tour& tour);
 
 } // namespace Tolvan

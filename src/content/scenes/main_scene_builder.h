@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/enum_names.h"
+#include "engine/core/node.h"
 #include "game/framework/controllers/controllers_system.h"
 #include "game/framework/models_holder.h"
 

@@ -87,8 +87,8 @@ Shape Lump(Vec3 radii, int sides, int rings) {
     for (int ring = 0; ring <= rings + 1; ++ring) {
         const float angle = std::numbers::pi_v<float> * Share(ring, rings + 1);
         const float width = ring == 0 || ring > rings ? 0 : std::sin(angle) * 1.08f;
-        circles.push_back(Circle(Axis::up * -std::cos(angle), Axis::forward * width, Axis::right * width, sides,
-                                 Share(ring, 2)));
+        circles.push_back(
+            Circle(Axis::up * -std::cos(angle), Axis::forward * width, Axis::right * width, sides, Share(ring, 2)));
     }
     return Loft(circles, Ends::Open).Scale(radii);
 }
@@ -96,14 +96,16 @@ Shape Lump(Vec3 radii, int sides, int rings) {
 Shape Block(Vec3 size, float bevel) {
     const Vec2 half = OnMap(size) / 2.0f;
     if (bevel == 0) return Loft({Rectangle(half, 0, 0), Rectangle(half, size.y, 0)}, Ends::Both);
-    return Loft({Rectangle(half, 0, bevel), Rectangle(half, size.y - bevel, bevel),
-                 Rectangle(half - bevel, size.y, bevel / 2)},
-                Ends::Both);
+    return Loft(
+        {Rectangle(half, 0, bevel), Rectangle(half, size.y - bevel, bevel), Rectangle(half - bevel, size.y, bevel / 2)},
+        Ends::Both);
 }
 
 Shape Plank(Vec3 from, Vec3 to, float width, float thickness) {
     const float length = glm::distance(from, to);
-    return Block({width, thickness, length}).Move({0, -thickness / 2, length / 2}).Place({from, LookRotation(to - from)});
+    return Block({width, thickness, length})
+        .Move({0, -thickness / 2, length / 2})
+        .Place({from, LookRotation(to - from)});
 }
 
 Shape Slab(const std::vector<Vec2>& outline, float thickness) {

@@ -9,7 +9,7 @@ namespace {
 
 // Notes one after another, as semitones from the C above middle C, each ringing like a struck wooden bar.
 AudioClip Chime(std::initializer_list<int> notes, float gap, float ring) {
-    std::vector<Voice> voices;
+    Recipe voices;
     float start = 0;
     for (const int note : notes) {
         const float pitch = 523.25f * std::exp2(static_cast<float>(note) / 12);
@@ -52,7 +52,7 @@ AudioClip Pluck() {
 }
 
 AudioClip Hammering() {
-    std::vector<Voice> voices{{.pitch = 1046.5f, .start = 0.3f, .length = 0.4f, .volume = 0.2f}};
+    Recipe voices{{.pitch = 1046.5f, .start = 0.3f, .length = 0.4f, .volume = 0.2f}};
     for (const float start : {0.0f, 0.14f}) {
         voices.push_back({.wave = Wave::Triangle, .pitch = 262, .glide = 0.7f, .start = start, .length = 0.1f});
         voices.push_back({.wave = Wave::Noise, .pitch = 2800, .start = start, .length = 0.04f, .attack = 0.001f});

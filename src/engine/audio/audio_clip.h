@@ -1,16 +1,19 @@
 // A mono sound held in memory.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace Tolvan {
 
 struct Waveform {
-    static constexpr int samplesPerSecond = 44'100;
+    static constexpr float fullScale = 32'767;
 
-    // Each in [-1, 1].
-    std::vector<float> samples;
+    int samplesPerSecond;
+    std::vector<std::int16_t> samples;
+
+    double Duration() const { return static_cast<double>(samples.size()) / samplesPerSecond; }
 };
 
 using AudioClip = std::shared_ptr<const Waveform>;

@@ -15,7 +15,7 @@ constexpr Color Rgb(std::uint32_t hex, float alpha = 1) {
 }
 
 constexpr Color WithAlpha(Color color, float alpha) {
-    return {color.r, color.g, color.b, alpha};
+    return {color.x, color.y, color.z, alpha};
 }
 
 // Darker below 1 and lighter above, at the same opacity.

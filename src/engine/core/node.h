@@ -56,6 +56,12 @@ public:
             if (child->active && !child->doomed) visit(*child);
     }
 
+    // The visitor may add components and destroy them.
+    void ForEachComponent(auto&& visit) const {
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (components[i]->Exists()) visit(*components[i]);
+    }
+
     // Switching on runs Created for all that appear, in tree order, and then Enabled for all, before it returns.
     void SetActive(bool value);
     bool IsActive() const { return active; }

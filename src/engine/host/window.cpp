@@ -17,7 +17,7 @@ SDL_Window* OpenWindow(const char* title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
@@ -91,3 +91,18 @@ Picture Window::Capture() const {
 }
 
 } // namespace Tolvan
+
+#if __has_feature(address_sanitizer)
+// The graphics driver keeps some memory for good. The leak check can tell it from ours only while it is still loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:_dri.so\nleak:_mesa.so\nleak:libdbus\n";
+}
+
+extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
+#endif

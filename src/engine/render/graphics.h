@@ -59,8 +59,9 @@ public:
     int QualityLevel() const { return qualityLevel; }
     void SetQualityLevel(int level) { qualityLevel = level; }
 
-    // Below that, things cast blobs.
+    // Without them, things cast blobs.
     bool HasSunShadows() const { return qualityLevel >= 3; }
+    bool HasSmoothEdges() const { return qualityLevel >= 3; }
 
     Color ambientColor = Colors::white;
     float ambientIntensity = 0.6f;

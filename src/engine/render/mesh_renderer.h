@@ -12,7 +12,7 @@ enum class Shading {
     Translucent,
     // Adds its colour, times its alpha, to what is behind it: a halo, a shaft of light.
     Glow,
-    // Part of the sky, behind everything else. Its position counts from the eye. A star is unlit, a cloud lit.
+    // Part of the sky: its position counts from the eye, 2 to 4 km away. A cloud is lit; a star shows as night falls.
     Star,
     Cloud,
 };
@@ -32,11 +32,6 @@ public:
     float blobRadius = 0;
 
     const Mesh& Shown() const { return *mesh; }
-
-    struct Sphere {
-        Vec3 center;
-        float radius;
-    };
 
     const Sphere& WorldSphere() const {
         if (!sphereIsKnown) FindSphere();

@@ -1,25 +1,29 @@
 #include "engine/render/renderer.h"
 
-#include "engine/core/screen.h"
-#include "engine/render/gl/gl.h"
+#include "engine/render/gl/ui_painter.h"
+#include "engine/render/gl/world_painter.h"
 
 namespace Tolvan {
 
-struct Renderer::Painters {};
+struct Renderer::Painters {
+    explicit Painters(const std::filesystem::path& shaders) : world(shaders), interface(shaders) {}
 
-Renderer::Renderer(const std::filesystem::path&) : painters(std::make_unique<Painters>()) {}
+    WorldPainter world;
+    UiPainter interface;
+};
+
+Renderer::Renderer(const std::filesystem::path& assetsFolder)
+    : painters(std::make_unique<Painters>(assetsFolder / "shaders")) {}
 
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
-    const glm::ivec2 size = Screen::Instance().Size();
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0.4f, 0.65f, 0.8f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    painters->world.Draw();
+    painters->interface.Draw();
 }
 
 std::size_t Renderer::TriangleCount() const {
-    return 0;
+    return painters->world.TriangleCount();
 }
 
 } // namespace Tolvan

@@ -29,7 +29,7 @@ public:
     static constexpr float patchSize = 16;
 
     const HeightField& Field() const { return *field; }
-    Color ColorAt(int x, int z) const { return colors[field->IndexOf(x, z)].Unpacked(); }
+    std::span<const PackedColor> PointColors() const { return colors; }
 
     int PatchesPerSide() const { return static_cast<int>(std::ceil(field->Size() / patchSize)); }
     std::span<const TerrainDetail> DetailsIn(glm::ivec2 patch) const;

@@ -7,9 +7,15 @@
 namespace Tolvan {
 
 class ControllersModel;
+class ControllsModel;
+class DayNightCycleModel;
+class DungeonSavesModel;
 class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
+class LocalizationModel;
+class MessageViewModel;
+class QualityModel;
 class SceneTransitionModel;
 
 class ModelsHolder : public OneInstance<ModelsHolder> {
@@ -17,9 +23,15 @@ public:
     Ref<Node> playerGO;
     Ref<ControllersModel> controllersModel;
     Ref<FrameEventsModel> frameEventsModel;
+    Ref<DayNightCycleModel> dayNightCycleModel;
+    Ref<LocalizationModel> localizationModel;
+    Ref<MessageViewModel> messageViewModel;
     Ref<GeneralSoundsModel> generalSoundsModel;
+    Ref<Tolvan::ControllsModel> ControllsModel;
+    Ref<QualityModel> qualityModel;
     Ref<GamePauseModel> gamePauseModel;
     Ref<SceneTransitionModel> sceneTransitionModel;
+    Ref<DungeonSavesModel> dungeonSavesModel;
 
 private:
     void Created() override;

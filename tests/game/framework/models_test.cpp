@@ -57,10 +57,11 @@ TEST_F(ModelsTest, InterfaceSoundsPlayAtThePlayerAndAreAudibleShortAndClean) {
 
     ASSERT_EQ(played.size(), 9U);
     for (const AudioClip& clip : played) {
-        EXPECT_THAT(std::ranges::max(clip->samples), testing::AllOf(testing::Gt(0.1f), testing::Lt(1)));
-        EXPECT_LT(clip->samples.size(), 2U * Waveform::samplesPerSecond);
-        EXPECT_NEAR(clip->samples.front(), 0, 1e-3) << "it would start with a pop";
-        EXPECT_NEAR(clip->samples.back(), 0, 1e-3) << "it would end with a pop";
+        EXPECT_THAT(std::ranges::max(clip->samples) / Waveform::fullScale,
+                    testing::AllOf(testing::Gt(0.1f), testing::Lt(1)));
+        EXPECT_LT(clip->Duration(), 2);
+        EXPECT_EQ(clip->samples.front(), 0) << "it would start with a pop";
+        EXPECT_EQ(clip->samples.back(), 0) << "it would end with a pop";
     }
 }
 

@@ -1,10 +1,20 @@
 #include "game/framework/views/views_mapper.h"
 
+#include "game/shell/messages/message_feed.h"
+#include "game/shell/messages/question_popup.h"
+#include "game/world/scenes/scene_loading_view.h"
+
 namespace Tolvan {
 
 // The one place in the framework that names the game's screens: a ViewRow for each, in the order of ViewConfigID.
 const ViewsTable& ViewsMapper::Datas() {
-    static const ViewsTable rows{};
+    using Id = ViewConfigID;
+    using enum LayerID;
+    static const ViewsTable rows{
+        ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
+        ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
+        ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
+    };
     return rows;
 }
 

@@ -1,0 +1,39 @@
+#include "content/screens/interface.h"
+
+#include "content/scenes/main_scene_builder.h"
+#include "content/screens/view_templates.h"
+#include "engine/ui/canvas.h"
+#include "game/shell/messages/message_feed.h"
+
+namespace Tolvan {
+namespace {
+
+constexpr std::array layersBackToFront{
+    LayerID::First,      LayerID::Base,  LayerID::ButtonsSafeArea, LayerID::Window,
+    LayerID::OverWindow, LayerID::Popup, LayerID::OverPopup,
+};
+
+// Leaves room for lifting an element over its own layer, and still under the next.
+constexpr int ordersPerLayer = 10;
+
+void AddViewsSystem(Node& home) {
+    const Element& canvas = AddCanvas(home);
+    auto& views = home.Add<ViewsSystem>();
+    views.viewsProvider = ViewTemplates();
+    views.viewsPoolTransform = home.AddInactiveChild("Pool");
+    for (int order = 0; const LayerID layer : layersBackToFront) {
+        const Element& container = canvas.AddChild(EnumName(layer));
+        container.Add<Canvas>(order += ordersPerLayer);
+        views.layers[layer] = container.GetNode();
+    }
+}
+
+} // namespace
+
+void AddInterface(MainSceneBuilder& scene) {
+    AddViewsSystem(scene.interface);
+    scene.AddModel(&ModelsHolder::messageViewModel, "MessageViewModel");
+    scene.AddController<ActivateMessageViewController>(ControllerID::ActivateMessageView);
+}
+
+} // namespace Tolvan

@@ -1,0 +1,23 @@
+#include "content/screens/view_templates.h"
+
+#include "content/screens/message_screens.h"
+
+namespace Tolvan {
+namespace {
+
+// Each begins as an element that fills its layer or container.
+Template From(void (*build)(Element& root)) {
+    return [build](Node& node) { build(node.Add<Element>()); };
+}
+
+} // namespace
+
+ViewsProvider ViewTemplates() {
+    return {
+        {ViewID::Message, From(BuildMessageView)},
+        {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
+        {ViewID::SceneLoading, From(BuildSceneLoadingView)},
+    };
+}
+
+} // namespace Tolvan

@@ -1,0 +1,10 @@
+// The template of every view.
+#pragma once
+
+#include "game/framework/views/views_system.h"
+
+namespace Tolvan {
+
+ViewsProvider ViewTemplates();
+
+} // namespace Tolvan

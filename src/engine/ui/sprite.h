@@ -1,0 +1,61 @@
+// A picture for the interface: a drawing that is sharp at any size, or given pixels. Copies share one picture, which
+// is freed with the last of them.
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/ui/bitmap.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Tolvan {
+
+class Sprite {
+public:
+    // None.
+    Sprite() = default;
+    explicit Sprite(Bitmap pixels);
+
+    // icons/NAME.svg and pictures/NAME.svg among the assets. A file that is missing or has no viewBox is an error line,
+    // and gives none.
+    static Sprite Icon(std::string_view name);
+    static Sprite Picture(std::string_view name);
+
+    explicit operator bool() const { return source != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    // The rest is not for none.
+    ObjectId Id() const { return source->Id(); }
+    Vec2 Size() const { return source->size; }
+    bool IsDrawing() const { return !source->drawing.empty(); }
+
+    // Given pixels come as they are, whatever the width.
+    Bitmap Rasterise(int width) const;
+
+private:
+    friend class SpriteLibrary;
+
+    struct Source : Object {
+        Vec2 size{0};
+        std::string drawing;
+        Bitmap pixels;
+    };
+
+    std::shared_ptr<const Source> source;
+};
+
+// Reads each drawing once, for as long as it is in use.
+class SpriteLibrary {
+public:
+    explicit SpriteLibrary(std::filesystem::path assetsFolder) : folder(std::move(assetsFolder)) {}
+
+    Sprite Load(const std::string& file);
+
+private:
+    std::filesystem::path folder;
+    std::map<std::string, std::weak_ptr<const Sprite::Source>> loaded;
+};
+
+} // namespace Tolvan
