@@ -175,7 +175,8 @@ TEST_F(PiecesTest, EveryViewKeepsItsTextAndControlsOnTheScreenInEveryShapeAndLan
                 EXPECT_TRUE(label->Typesetting().fits) << label->Text();
             for (const Ref<Control>& control : screen.GetNode().FindAllBelow<Control>()) {
                 const Element& element = control->GetElement();
-                EXPECT_EQ(element.ScreenRect().Within({Vec2{0}, size}), element.ScreenRect()) << control->GetNode().name;
+                EXPECT_EQ(element.ScreenRect().Within({Vec2{0}, size}), element.ScreenRect())
+                    << control->GetNode().name;
                 EXPECT_GE(std::min(element.Size().x, element.Size().y), Theme::touchSize) << control->GetNode().name;
             }
         }
