@@ -2,10 +2,11 @@
 
 #include "content/scenes/scene_indices.h"
 #include "engine/host/host.h"
-#include "engine/render/camera.h"
 #include "game/framework/models_holder.h"
 #include "game/framework/startup/start_cutscene_controller.h"
+#include "game/player/movement/player_abilities.h"
 #include "game/world/sky/day_night_cycle_model.h"
+#include "kits/character/first_person_view.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -42,8 +43,10 @@ void Stage::RunUntilControl() {
 }
 
 void Stage::StandAt(Vec3 feet, float heading, float pitch) {
-    Models().playerGO->SetPosition(feet);
-    Camera::Main()->GetNode().SetRotation(FromEuler({pitch, heading, 0}));
+    // Held still, so that a picture can be taken from the air.
+    PlayerLocomotion().SetTimeScale(0);
+    PlayerLocomotion().SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
+    Models().playerGO->FindBelow<FirstPersonView>()->SetPitch(pitch);
     Run(frameSeconds);
 }
 

@@ -1,11 +1,12 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/creatures/relations.h"
+#include "content/player/player.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/screens/interface.h"
 #include "content/shell/settings.h"
 #include "content/sky/sky.h"
 #include "content/sounds/interface_sounds.h"
-#include "engine/render/camera.h"
 #include "game/framework/controllers/controllers_model.h"
 #include "game/framework/frame_events_model.h"
 #include "game/framework/game_pause_model.h"
@@ -17,8 +18,6 @@
 namespace Tolvan {
 namespace {
 
-constexpr Vec3 startingPoint{464.48f, 11.55f, 77.41f};
-
 void AddFramework(MainSceneBuilder& scene) {
     scene.AddModel(&ModelsHolder::controllersModel, "ControllersModel");
     scene.AddModel(&ModelsHolder::frameEventsModel, "FrameEventsModel");
@@ -29,15 +28,6 @@ void AddFramework(MainSceneBuilder& scene) {
     scene.world.AddChild("AutoSave").Add<TimeAutoSave>();
 }
 
-void AddPlayer(MainSceneBuilder& scene) {
-    Node& player = scene.world.AddChild("Player");
-    player.SetPosition(startingPoint);
-    Node& eye = player.AddChild("Camera");
-    eye.SetLocalPosition({0, 1.7f, 0});
-    eye.Add<Camera>();
-    scene.models.playerGO = player;
-}
-
 } // namespace
 
 Routine BuildMainScene(SceneLoad& load) {
@@ -46,6 +36,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddSettings(scene);
     AddSky(scene);
     AddInterface(scene);
+    AddTargets(scene);
     AddPlayer(scene);
     co_return;
 }

@@ -22,6 +22,7 @@ inline constexpr int HeldItem = 6;
 } // namespace Layer
 
 namespace Tag {
+inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view Water = "Water";
 } // namespace Tag
 

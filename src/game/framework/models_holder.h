@@ -6,6 +6,8 @@
 
 namespace Tolvan {
 
+class AITargetGoupsModel;
+class ArmorModel;
 class ControllersModel;
 class ControllsModel;
 class DayNightCycleModel;
@@ -13,15 +15,39 @@ class DungeonSavesModel;
 class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
+class HungerThirstDamageModel;
 class LocalizationModel;
 class MessageViewModel;
+class PlayerArmorModel;
+class PlayerFallDamageModel;
+class PlayerFoodModel;
+class PlayerHealthModel;
+class PlayerJumpModel;
+class PlayerManaModel;
+class PlayerStaminaModel;
+class PlayerWaterModel;
 class QualityModel;
 class SceneTransitionModel;
+class TargetsModel;
+class WaterDetector;
 
 class ModelsHolder : public OneInstance<ModelsHolder> {
 public:
     Ref<Node> playerGO;
     Ref<ControllersModel> controllersModel;
+    Ref<HungerThirstDamageModel> hungerThirstDamageModel;
+    Ref<PlayerHealthModel> playerHealthModel;
+    Ref<PlayerFoodModel> playerFoodModel;
+    Ref<PlayerManaModel> playerManaModel;
+    Ref<PlayerWaterModel> playerWaterModel;
+    Ref<PlayerStaminaModel> playerStaminaModel;
+    Ref<TargetsModel> targetsModel;
+    Ref<AITargetGoupsModel> aiTargetGoupsModel;
+    Ref<ArmorModel> armorModel;
+    Ref<PlayerArmorModel> playerArmorModel;
+    Ref<PlayerFallDamageModel> playerFallDamageModel;
+    Ref<PlayerJumpModel> playerJumpModel;
+    Ref<WaterDetector> playerWaterDetector;
     Ref<FrameEventsModel> frameEventsModel;
     Ref<DayNightCycleModel> dayNightCycleModel;
     Ref<LocalizationModel> localizationModel;
