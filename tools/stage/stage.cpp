@@ -35,7 +35,7 @@ void Stage::Run(double seconds) {
 }
 
 void Stage::RunUntilControl() {
-    while (Scenes::Instance().CurrentIndex() != SceneIndex::Main) Run(frameSeconds);
+    while (Scenes::Instance().CurrentIndex() != SceneIndex::Island) Run(frameSeconds);
     Run(0.1);
 }
 

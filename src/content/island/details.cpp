@@ -14,7 +14,9 @@ constexpr std::array models{Model::Tuft,     Model::Flowers, Model::Sprig, Model
 constexpr int variants = 5;
 
 std::optional<Kind> WaterDetailFor(const Site& site, float drift, Lot lot) {
-    if (!site.isFreshWater) return site.aboveWater < -1 && site.aboveWater > -4 && lot.Meets(0.07f * drift) ? std::optional(Coral) : std::nullopt;
+    if (!site.isFreshWater)
+        return site.aboveWater < -1 && site.aboveWater > -4 && lot.Meets(0.07f * drift) ? std::optional(Coral)
+                                                                                        : std::nullopt;
     if (site.aboveWater > -0.4f) return lot.Meets(0.1f + 0.75f * drift) ? std::optional(Reeds) : std::nullopt;
     return lot.Meets(0.02f + 0.3f * drift) ? std::optional(LilyPads) : std::nullopt;
 }
@@ -26,11 +28,16 @@ std::optional<Kind> DetailFor(const Site& site, Lot lot) {
     const float turf = (1 - site.sand) * Ramp(1.2f, 2.2f, site.fromTread);
     const float shade = std::max(site.wooded, site.jungle);
     if (lot.Meets(site.sand * 0.035f)) return Shell;
-    if (lot.Meets(0.015f + 0.06f * site.heights + 0.03f * site.sand + (site.fromTread < 2.4f ? 0.14f : 0))) return Pebble;
-    if (lot.Meets(turf * (1 - shade) * (1 - site.swamp) * (0.02f + 0.3f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51))))) return Flowers;
+    if (lot.Meets(0.015f + 0.06f * site.heights + 0.03f * site.sand + (site.fromTread < 2.4f ? 0.14f : 0)))
+        return Pebble;
+    if (lot.Meets(turf * (1 - shade) * (1 - site.swamp) *
+                  (0.02f + 0.3f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51)))))
+        return Flowers;
     if (lot.Meets(turf * (0.05f * shade + 0.16f * site.jungle))) return Sprig;
     if (lot.Meets(turf * 0.015f * (shade + site.swamp))) return Mushroom;
-    if (lot.Meets(turf * (0.3f + 0.55f * drift) * (1 - 0.45f * shade) + site.sand * Ramp(1.1f, 1.6f, site.aboveWater) * 0.25f * drift)) return Tuft;
+    if (lot.Meets(turf * (0.3f + 0.55f * drift) * (1 - 0.45f * shade) +
+                  site.sand * Ramp(1.1f, 1.6f, site.aboveWater) * 0.25f * drift))
+        return Tuft;
     return {};
 }
 

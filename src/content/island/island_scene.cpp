@@ -58,8 +58,15 @@ void AddBarrier(Node& root) {
 Node& AddMotes(Node& root) {
     Node& follower = root.AddChild("AroundPlayer");
     follower.Add<FollowPlayer>();
-    follower.Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Spark, .count = 40, .lifetime = 7, .area = {14, 4, 14}, .velocity = {0.25f, 0.05f, 0.1f},
-                                                .scatter = 0.3f, .startSize = 0.07f, .endSize = 0.07f, .startColor = WithAlpha(Palette::yellow, 0.7f),
+    follower.Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Spark,
+                                                .count = 40,
+                                                .lifetime = 7,
+                                                .area = {14, 4, 14},
+                                                .velocity = {0.25f, 0.05f, 0.1f},
+                                                .scatter = 0.3f,
+                                                .startSize = 0.07f,
+                                                .endSize = 0.07f,
+                                                .startColor = WithAlpha(Palette::yellow, 0.7f),
                                                 .endColor = WithAlpha(Palette::lightLeaf, 0.7f)},
                                   Emission::Surrounding);
     return follower;

@@ -93,7 +93,8 @@ void RaiseLand(HeightField& ground, const Geography& geography, const Chart& sho
         const float spot = spots(place);
         const float swell = (Noise(place, 85, 3) * 3.6f + Noise(place, 34, 4) * 1.3f) * Ramp(11, 22, spot);
         const float cliff = cliffs(place);
-        return glm::mix(coastal, spot + swell, Ramp(glm::mix(10.0f, -3.0f, cliff), glm::mix(95.0f, 7.0f, cliff), inland));
+        return glm::mix(coastal, spot + swell,
+                        Ramp(glm::mix(10.0f, -3.0f, cliff), glm::mix(95.0f, 7.0f, cliff), inland));
     });
     Reshape(ground, Vec2{mapSize / 2}, mapSize / 2, [&](Vec2 place, float) {
         const float height = broad(place);
@@ -135,12 +136,13 @@ void LayLevels(HeightField& ground, const Geography& geography) {
 void BankPools(HeightField& ground) {
     constexpr float bank = 18;
     for (const Pool& pool : pools)
-        Reshape(ground, OnMap(pool.center), std::max(pool.size.x, pool.size.y) / 2 + bank, [&](Vec2 place, float height) {
-            const float brim = pool.center.y + 0.65f + Noise(place, 5.3f, 5) * 0.08f;
-            const float oval = glm::length((place - OnMap(pool.center)) / pool.size * 2.0f);
-            if (height > brim) return glm::mix(height, brim, Ramp(1.25f, 0.8f, oval));
-            return glm::mix(height, brim, Ramp(bank, 1, pool.DistanceTo(place)));
-        });
+        Reshape(ground, OnMap(pool.center), std::max(pool.size.x, pool.size.y) / 2 + bank,
+                [&](Vec2 place, float height) {
+                    const float brim = pool.center.y + 0.65f + Noise(place, 5.3f, 5) * 0.08f;
+                    const float oval = glm::length((place - OnMap(pool.center)) / pool.size * 2.0f);
+                    if (height > brim) return glm::mix(height, brim, Ramp(1.25f, 0.8f, oval));
+                    return glm::mix(height, brim, Ramp(bank, 1, pool.DistanceTo(place)));
+                });
 }
 
 void GradeTrails(HeightField& ground) {

@@ -46,18 +46,21 @@ std::optional<Choice> BambooFor(const Site& site, Lot lot) {
 
 std::optional<Choice> RockFor(const Site& site, Lot lot) {
     if (site.aboveWater < -2.5f || site.fromTread < 5) return {};
-    if (site.slope > 1) return site.fromTread > 11 && lot.Meets(0.3f) ? std::optional<Choice>({Crag, 0.8f, 1.7f}) : std::nullopt;
+    if (site.slope > 1)
+        return site.fromTread > 11 && lot.Meets(0.3f) ? std::optional<Choice>({Crag, 0.8f, 1.7f}) : std::nullopt;
     const float field = Drift(site, 40, 42, 0.3f);
     if (lot.Meets(site.sand * 0.22f * field + site.heights * 0.07f)) return {{Boulder, 0.7f, 2.4f}};
     if (site.aboveWater < 0) return {};
-    if (lot.Meets(0.012f + 0.09f * field)) return {{site.wooded + site.swamp > 0.5f ? MossyBoulder : Boulder, 0.6f, 1.9f}};
+    if (lot.Meets(0.012f + 0.09f * field))
+        return {{site.wooded + site.swamp > 0.5f ? MossyBoulder : Boulder, 0.6f, 1.9f}};
     if (site.fromTread > 11 && lot.Meets(field * (site.savanna + site.heights) * 0.03f)) return {{Crag, 0.5f, 1}};
     return {};
 }
 
 std::optional<Choice> UndergrowthFor(const Site& site, Lot lot) {
     if (site.slope > 0.6f || site.aboveWater < 0.25f || site.fromTread < 3.2f) return {};
-    if (site.sand > 0.6f) return lot.Meets(0.012f) ? std::optional<Choice>({site.aboveWater < 1 ? Driftwood : Agave}) : std::nullopt;
+    if (site.sand > 0.6f)
+        return lot.Meets(0.012f) ? std::optional<Choice>({site.aboveWater < 1 ? Driftwood : Agave}) : std::nullopt;
     // Most of it is where walkers pass.
     const float lush = (0.3f + Drift(site, 17, 43)) * (site.fromTread < 11 ? 3.0f : 1.0f);
     const float edge = 4 * site.wooded * (1 - site.wooded);
@@ -116,13 +119,15 @@ private:
         const float brightness = random.Between(0.92f, 1.06f);
 
         const bool isRock = type.nature == PropType::Rock;
-        const Color tint = isRock ? Color{1.02f + warmth * 0.4f, 1, 1 - warmth * 0.5f, 1} : Color{1 + warmth * 1.3f, 1, 1 - warmth, 1};
+        const Color tint =
+            isRock ? Color{1.02f + warmth * 0.4f, 1, 1 - warmth * 0.5f, 1} : Color{1 + warmth * 1.3f, 1, 1 - warmth, 1};
         // So that its downhill side meets the ground.
         const float sunk = std::min(site.slope, 1.4f) * scale * type.footprint * (isRock ? 0.75f : 0.3f);
-        placements.push_back({choice.kind,
-                              variant,
-                              {site.position - Axis::up * sunk, FromEuler({0, heading, 0}), Vec3{1, stretch, 1} * scale},
-                              Shaded(tint, brightness)});
+        placements.push_back(
+            {choice.kind,
+             variant,
+             {site.position - Axis::up * sunk, FromEuler({0, heading, 0}), Vec3{1, stretch, 1} * scale},
+             Shaded(tint, brightness)});
         Claim(placements.back());
     }
 

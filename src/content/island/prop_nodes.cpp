@@ -36,12 +36,25 @@ void AddObstacle(Node& prop, const Obstacle& obstacle) {
 
 void AddEmbersAndSmoke(Node& fire, const Flame& flame) {
     const float size = flame.size;
-    fire.Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Spark, .count = 10, .lifetime = 0.8f, .area = Vec3{0.15f * size},
-                                            .velocity = {0, 1.1f * size, 0}, .scatter = 0.25f * size, .startSize = 0.5f * size, .endSize = 0.04f,
-                                            .startColor = WithAlpha(Palette::yellow, 0.7f), .endColor = flame.color});
-    fire.Add<ParticleEmitter>(ParticleStyle{.count = static_cast<int>(9 * size), .lifetime = 4 * size, .velocity = {0.15f, 1.3f, 0.05f}, .scatter = 0.16f,
-                                            .acceleration = {0.12f, 0, 0}, .startSize = 0.3f * size, .endSize = 1.7f * size,
-                                            .startColor = WithAlpha(Palette::darkRock, 0.35f), .endColor = WithAlpha(Palette::paleRock, 0.2f)});
+    fire.Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Spark,
+                                            .count = 10,
+                                            .lifetime = 0.8f,
+                                            .area = Vec3{0.15f * size},
+                                            .velocity = {0, 1.1f * size, 0},
+                                            .scatter = 0.25f * size,
+                                            .startSize = 0.5f * size,
+                                            .endSize = 0.04f,
+                                            .startColor = WithAlpha(Palette::yellow, 0.7f),
+                                            .endColor = flame.color});
+    fire.Add<ParticleEmitter>(ParticleStyle{.count = static_cast<int>(9 * size),
+                                            .lifetime = 4 * size,
+                                            .velocity = {0.15f, 1.3f, 0.05f},
+                                            .scatter = 0.16f,
+                                            .acceleration = {0.12f, 0, 0},
+                                            .startSize = 0.3f * size,
+                                            .endSize = 1.7f * size,
+                                            .startColor = WithAlpha(Palette::darkRock, 0.35f),
+                                            .endColor = WithAlpha(Palette::paleRock, 0.2f)});
 }
 
 void AddFlame(Node& prop, const Island& island, const Flame& flame) {

@@ -11,9 +11,8 @@ namespace Tolvan {
 namespace {
 
 Chart ChartRegion(std::span<const Area> areas, float wander = 18) {
-    return {8, [&](Vec2 place) {
-                return Cover(areas, place + Vec2{Noise(place, 55, 20), Noise(place, 55, 21)} * wander);
-            }};
+    return {
+        8, [&](Vec2 place) { return Cover(areas, place + Vec2{Noise(place, 55, 20), Noise(place, 55, 21)} * wander); }};
 }
 
 Color RockColor(const Site& site) {
@@ -50,7 +49,8 @@ Site Survey::At(Vec2 place) const {
                     ground.At(point.x, point.y + 1) - ground.At(point.x, point.y - 1)};
     const float height = ground.HeightAt(place);
     const auto pool = std::ranges::find_if(pools, [&](const Pool& each) {
-        return std::abs(place.x - each.center.x) < each.size.x / 2 && std::abs(place.y - each.center.z) < each.size.y / 2;
+        return std::abs(place.x - each.center.x) < each.size.x / 2 &&
+               std::abs(place.y - each.center.z) < each.size.y / 2;
     });
     const bool isFresh = pool != pools.end();
     const float inland = shore(place);
@@ -62,7 +62,9 @@ Site Survey::At(Vec2 place) const {
         .isFreshWater = isFresh,
         .inland = inland,
         .fromTread = treads(place),
-        .sand = mayBeSand ? Ramp(25, 20, inland - 20 * dunes(place) + Noise(place, 12, 24) * 6) * Ramp(14.5f, 13.7f, height) : 0,
+        .sand = mayBeSand
+                    ? Ramp(25, 20, inland - 20 * dunes(place) + Noise(place, 12, 24) * 6) * Ramp(14.5f, 13.7f, height)
+                    : 0,
         .wooded = wooded(place),
         .jungle = jungle(place),
         .swamp = swamp(place),
@@ -82,8 +84,8 @@ Color Survey::ColorAt(Vec2 place) const {
     using namespace Palette;
     if (IsOpenSea(place)) return seaBed;
     const Site site = At(place);
-    const Color beach = glm::mix(glm::mix(seaBed, wetSand, Ramp(-5, -1, site.aboveWater)), sand,
-                                 Ramp(0.05f, 0.5f, site.aboveWater));
+    const Color beach =
+        glm::mix(glm::mix(seaBed, wetSand, Ramp(-5, -1, site.aboveWater)), sand, Ramp(0.05f, 0.5f, site.aboveWater));
     Color color = site.sand == 1 ? beach : glm::mix(TurfColor(site), beach, site.sand);
     if (site.isFreshWater)
         color = glm::mix(color, glm::mix(wetSand, mud, 0.3f + 0.7f * site.swamp), Ramp(0.4f, 0.05f, site.aboveWater));

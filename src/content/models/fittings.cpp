@@ -43,7 +43,10 @@ Shape Fire(float size, Color color) {
 }
 
 Shape Halo() {
-    return Lathe({{1, 0}, {0.45f, 0.002f}, {0, 0.01f}}, 10, Ends::Open).Paint(WithAlpha(Colors::white, 0), WithAlpha(Colors::white, 0.6f)).Turn({-90, 0, 0}).TwoSided();
+    return Lathe({{1, 0}, {0.45f, 0.002f}, {0, 0.01f}}, 10, Ends::Open)
+        .Paint(WithAlpha(Colors::white, 0), WithAlpha(Colors::white, 0.6f))
+        .Turn({-90, 0, 0})
+        .TwoSided();
 }
 
 Shape Hearth() {
@@ -61,16 +64,18 @@ Shape Lantern() {
 }
 
 Shape Skull() {
-    return Lump({0.17f, 0.16f, 0.18f}, 6).Paint(bone) + Block({0.17f, 0.14f, 0.14f}).Paint(bone).Move({0, -0.2f, 0.07f}) +
+    return Lump({0.17f, 0.16f, 0.18f}, 6).Paint(bone) +
+           Block({0.17f, 0.14f, 0.14f}).Paint(bone).Move({0, -0.2f, 0.07f}) +
            Lump({0.045f, 0.05f, 0.04f}, 4, 1).Paint(gloom).Move({0.068f, -0.01f, 0.14f}).Mirror();
 }
 
 Shape Pennant(Vec2 size, Color color) {
-    return Sheet(4, 1, [&](Vec2 at) {
-               const float depth = size.y * (1 - 0.75f * at.x);
-               return Vec3{at.x * size.x, -size.y / 2 + depth * (at.y - 0.5f) - 0.2f * size.y * at.x,
-                           0.09f * size.x * std::sin(at.x * 8)};
-           })
+    return Sheet(4, 1,
+                 [&](Vec2 at) {
+                     const float depth = size.y * (1 - 0.75f * at.x);
+                     return Vec3{at.x * size.x, -size.y / 2 + depth * (at.y - 0.5f) - 0.2f * size.y * at.x,
+                                 0.09f * size.x * std::sin(at.x * 8)};
+                 })
         .Paint(color)
         .TwoSided()
         .Sway(0.14f * size.x, {0, -size.y / 2, 0});
@@ -82,15 +87,17 @@ Shape Cloth(const std::array<Vec3, 4>& corners, Vec3 belly, float torn, Form for
     Shape cloth = Sheet(columns, rows, [](Vec2 at) { return Vec3{at, 0}; }).Paint(canvas);
     cloth.PaintWhere(red, [](Vec3 at) { return std::abs(std::abs(at.x - 0.5f) - 0.19f) < 0.06f; });
     cloth.Cut([&](Vec3 at) {
-        const float chance = Wobble(static_cast<int>(at.x * 30), static_cast<int>(at.y * 30), static_cast<int>(corners[0].y));
+        const float chance =
+            Wobble(static_cast<int>(at.x * 30), static_cast<int>(at.y * 30), static_cast<int>(corners[0].y));
         return at.y + chance * 0.3f < torn * (0.5f + at.x) - 0.3f;
     });
     for (Face& face : cloth.faces)
         for (Corner& corner : face.corners) {
             const Vec2 at = corner.position;
             const float slack = 4 * at.x * (1 - at.x) * 0.6f + 4 * at.y * (1 - at.y) * 0.6f;
-            corner.position = glm::mix(glm::mix(corners[0], corners[3], at.x), glm::mix(corners[1], corners[2], at.x), at.y) +
-                              belly * slack * (1 - at.y * at.y * at.y * at.y);
+            corner.position =
+                glm::mix(glm::mix(corners[0], corners[3], at.x), glm::mix(corners[1], corners[2], at.x), at.y) +
+                belly * slack * (1 - at.y * at.y * at.y * at.y);
             corner.sway = glm::length(belly) * 0.25f * slack * (1 - at.y);
         }
     return cloth.Mottle(0.03f).TwoSided();
@@ -98,10 +105,11 @@ Shape Cloth(const std::array<Vec3, 4>& corners, Vec3 belly, float torn, Form for
 
 Shape Boards(Vec2 size, int count, Color color) {
     const float width = size.x / static_cast<float>(count);
-    return Row(count, [&](float along) {
-               const float height = size.y * (1 + 0.04f * Wobble(static_cast<int>(along * 99)));
-               return Block({width * 0.92f, height, 0.08f}).Move({(along - 0.5f) * (size.x - width), 0, 0});
-           })
+    return Row(count,
+               [&](float along) {
+                   const float height = size.y * (1 + 0.04f * Wobble(static_cast<int>(along * 99)));
+                   return Block({width * 0.92f, height, 0.08f}).Move({(along - 0.5f) * (size.x - width), 0, 0});
+               })
         .Paint(color)
         .Mottle(0.13f, 12);
 }

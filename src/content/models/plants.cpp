@@ -43,33 +43,39 @@ Shape FloweringBush(int variant, Form form) {
     Shape bush = Shrub(variant, form, deepLeaf, glm::mix(jungleLeaf, lightLeaf, 0.3f));
     return bush + Around(form.Pick(11, 4, 0), [&](int index) {
                const float tilt = 50 + 28 * Wobble(variant, index);
-               return Bloom(0.15f, PetalColor(variant + 2)).Move({0, 1.12f + tilt / 400, 0}).Turn({tilt, 0, 0}).Move({0, 0.22f, 0});
+               return Bloom(0.15f, PetalColor(variant + 2))
+                   .Move({0, 1.12f + tilt / 400, 0})
+                   .Turn({tilt, 0, 0})
+                   .Move({0, 0.22f, 0});
            });
 }
 
 Shape Fern(int variant, Form form) {
-    return Around(form.Pick(8, 5, 3), [&](int index) {
-               return Frond({1.6f + 0.25f * Wobble(variant, index), form.Pick(0.62f, 0.55f, 0.8f),
-                             index % 2 == 0 ? 76.0f : 55.0f, 90, form.Pick(4, 2, 2), form.Pick(0.15f, 0.0f, 0.0f), form.IsFull()});
-           })
+    return Around(form.Pick(8, 5, 3),
+                  [&](int index) {
+                      return Frond({1.6f + 0.25f * Wobble(variant, index), form.Pick(0.62f, 0.55f, 0.8f),
+                                    index % 2 == 0 ? 76.0f : 55.0f, 90, form.Pick(4, 2, 2),
+                                    form.Pick(0.15f, 0.0f, 0.0f), form.IsFull()});
+                  })
         .Paint(darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.5f))
         .Sway(0.07f);
 }
 
 Shape Plantain(int variant, Form form) {
     Shape leaves = Around(form.Pick(7, 5, 3), [&](int index) {
-        return Frond({2.7f + 0.4f * Wobble(variant, index), form.Pick(0.9f, 1.05f, 1.4f), index % 2 == 0 ? 85.0f : 58.0f, 100,
-                      form.Pick(4, 3, 2), form.Pick(-0.2f, 0.0f, 0.0f)});
+        return Frond({2.7f + 0.4f * Wobble(variant, index), form.Pick(0.9f, 1.05f, 1.4f),
+                      index % 2 == 0 ? 85.0f : 58.0f, 100, form.Pick(4, 3, 2), form.Pick(-0.2f, 0.0f, 0.0f)});
     });
     leaves.Paint(darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.6f)).Sway(0.14f).Move({0, 1.2f, 0});
     return leaves + Lathe({{0.22f, -0.2f}, {0, 2.4f}}, form.Pick(5, 3, 3), Ends::Open).Paint(moss, bamboo);
 }
 
 Shape Agave(int variant, Form form) {
-    return Around(form.Pick(11, 6, 3), [&](int index) {
-               return Frond({1.15f + 0.2f * Wobble(variant, index), form.Pick(0.26f, 0.34f, 0.5f),
-                             32 + 24 * static_cast<float>(index % 3), 15, 2, form.Pick(-0.3f, 0.0f, 0.0f)});
-           })
+    return Around(form.Pick(11, 6, 3),
+                  [&](int index) {
+                      return Frond({1.15f + 0.2f * Wobble(variant, index), form.Pick(0.26f, 0.34f, 0.5f),
+                                    32 + 24 * static_cast<float>(index % 3), 15, 2, form.Pick(-0.3f, 0.0f, 0.0f)});
+                  })
         .Paint(needles, glm::mix(jade, white, 0.35f));
 }
 
@@ -78,7 +84,8 @@ Shape Toadstool(int variant, Form form) {
         const int sides = form.Pick(7, 4, 3);
         Shape cap = Lathe({{0, 0.8f}, {0.62f, 0.74f}, {0.42f, 1.05f}, {0, 1.15f}}, sides, Ends::Open);
         cap.Paint(variant % 2 == 0 ? violet : orange, blossom).Glow(0.45f);
-        return (cap + Lathe({{0.18f, -0.1f}, {0.1f, 0.85f}}, form.Pick(5, 3, 3), Ends::Open).Paint(lichen, bone)).Scale(size);
+        return (cap + Lathe({{0.18f, -0.1f}, {0.1f, 0.85f}}, form.Pick(5, 3, 3), Ends::Open).Paint(lichen, bone))
+            .Scale(size);
     };
     Shape clump = one(1).Turn({6, 0, 0});
     if (form.IsFull()) clump += one(0.55f).Turn({0, 0, -16}).Move({0.5f, 0, 0.2f});
@@ -86,24 +93,26 @@ Shape Toadstool(int variant, Form form) {
 }
 
 Shape Tuft(int variant) {
-    return Around(5, [&](int index) {
-               const float height = 0.42f + 0.14f * Wobble(variant, index);
-               return Blade({0.08f * Wobble(index, variant), height, 0.17f}, 0.13f)
-                   .Turn(40 * Wobble(index, 2))
-                   .Move({0, -0.03f, 0.12f + 0.09f * Wobble(variant, index, 1)});
-           })
+    return Around(5,
+                  [&](int index) {
+                      const float height = 0.42f + 0.14f * Wobble(variant, index);
+                      return Blade({0.08f * Wobble(index, variant), height, 0.17f}, 0.13f)
+                          .Turn(40 * Wobble(index, 2))
+                          .Move({0, -0.03f, 0.12f + 0.09f * Wobble(variant, index, 1)});
+                  })
         .Paint(Shaded(Colors::white, 0.74f), {1, 1, 0.9f, 1})
         .Sway(0.07f)
         .LightFromAbove();
 }
 
 Shape Flowers(int variant) {
-    return Around(3, [&](int index) {
-               const Vec3 head{0, 0.36f + 0.1f * Wobble(variant, index), 0.08f};
-               return (Blade(head, 0.07f).Paint(leaf).LightFromAbove() +
-                       Bloom(0.085f, PetalColor(variant)).Turn({25, 0, 0}).Move(head - Axis::up * 0.03f))
-                   .Move({0, 0, 0.26f + 0.15f * Wobble(index, variant)});
-           })
+    return Around(3,
+                  [&](int index) {
+                      const Vec3 head{0, 0.36f + 0.1f * Wobble(variant, index), 0.08f};
+                      return (Blade(head, 0.07f).Paint(leaf).LightFromAbove() +
+                              Bloom(0.085f, PetalColor(variant)).Turn({25, 0, 0}).Move(head - Axis::up * 0.03f))
+                          .Move({0, 0, 0.26f + 0.15f * Wobble(index, variant)});
+                  })
         .Sway(0.06f);
 }
 
@@ -119,14 +128,16 @@ Shape Reeds(int variant) {
         return Blade({0, 1.5f + 0.4f * Wobble(variant, index), 0.3f}, 0.11f).Move({0, -0.1f, 0.16f});
     });
     reeds.Paint(bog, bamboo).LightFromAbove(0.8f);
-    reeds += Blade({0, 1.9f, 0}, 0.07f).Paint(bog, bamboo) + Lump({0.05f, 0.2f, 0.05f}, 3, 1).Paint(darkWood).Move({0, 1.6f, 0});
+    reeds += Blade({0, 1.9f, 0}, 0.07f).Paint(bog, bamboo) +
+             Lump({0.05f, 0.2f, 0.05f}, 3, 1).Paint(darkWood).Move({0, 1.6f, 0});
     return reeds.Sway(0.13f);
 }
 
 Shape LilyPads(int variant) {
     const auto pad = [](float radius) { return Lathe({{radius, 0}}, 6).Paint(glm::mix(leaf, lightLeaf, radius)); };
     Shape pads = pad(0.42f) + pad(0.27f).Turn(20).Move({0.7f, 0, 0.25f});
-    if (variant % 2 == 1) pads += Bloom(0.16f, blossom).Move({0, 0.03f, 0}) + Bloom(0.14f, white).Turn(90).Move({0, 0.05f, 0});
+    if (variant % 2 == 1)
+        pads += Bloom(0.16f, blossom).Move({0, 0.03f, 0}) + Bloom(0.14f, white).Turn(90).Move({0, 0.05f, 0});
     return pads;
 }
 
@@ -136,7 +147,10 @@ Shape Mushroom(int variant) {
 }
 
 Shape Pebble(int variant) {
-    return Lathe({{0.2f, -0.03f}, {0.12f, 0.11f}}, 4).Jitter(0.04f, variant).Scale({1.2f, 1, 0.85f}).Paint(rock, paleRock);
+    return Lathe({{0.2f, -0.03f}, {0.12f, 0.11f}}, 4)
+        .Jitter(0.04f, variant)
+        .Scale({1.2f, 1, 0.85f})
+        .Paint(rock, paleRock);
 }
 
 Shape Shell(int variant) {
@@ -144,14 +158,17 @@ Shape Shell(int variant) {
         return Around(5, [](int) { return Blade({0, 0.2f, 0}, 0.11f).Turn({90, 0, 0}).Move({0, 0.02f, 0}); })
             .Paint(glm::mix(orange, red, 0.4f))
             .LightFromAbove();
-    return Lathe({{0.1f, 0}, {0, 0.06f}}, 5, Ends::Open).Scale({1, 1, 1.3f}).Paint(variant == 1 ? blossom : bone, white);
+    return Lathe({{0.1f, 0}, {0, 0.06f}}, 5, Ends::Open)
+        .Scale({1, 1, 1.3f})
+        .Paint(variant == 1 ? blossom : bone, white);
 }
 
 Shape Coral(int variant) {
     const Color color = std::array{deepBlossom, orange, violet}[variant % 3];
-    return Around(4, [&](int index) {
-               return Tube({{{0, 0, 0.05f}, 0.14f}, {{0, 0.55f + 0.2f * Wobble(variant, index), 0.35f}, 0}}, 3);
-           })
+    return Around(4,
+                  [&](int index) {
+                      return Tube({{{0, 0, 0.05f}, 0.14f}, {{0, 0.55f + 0.2f * Wobble(variant, index), 0.35f}, 0}}, 3);
+                  })
         .Paint(color, glm::mix(color, white, 0.4f));
 }
 

@@ -59,7 +59,9 @@ Shape BambooCane(int seed, Form form) {
 Shape Palm(int variant, Form form) {
     const float height = 7.4f + 1.5f * Wobble(variant);
     const float lean = 1.1f + 0.9f * static_cast<float>(variant % 4);
-    const auto at = [&](float along) { return Vec3{0, height * along - 0.3f, lean * along * (1.45f - 0.45f * along * along)}; };
+    const auto at = [&](float along) {
+        return Vec3{0, height * along - 0.3f, lean * along * (1.45f - 0.45f * along * along)};
+    };
 
     const int segments = form.Pick(7, 2, 1);
     std::vector<Joint> spine;
@@ -87,9 +89,10 @@ Shape Pine(int variant, Form form) {
         Shape boughs = form.IsFull() ? Lathe({{0, 0.5f}, {radius, 0}, {radius * 0.5f, step * 0.7f}, tip}, 7, Ends::Open)
                                      : Lathe({{radius * 1.05f, 0}, tip}, form.Pick(0, 6, 4), Ends::Open);
         if (form.IsFull()) boughs.Jitter(0.2f, variant + tier);
-        pine += boughs.Paint(glm::mix(deepLeaf, needles, 0.2f + along * 0.7f), glm::mix(needles, lightLeaf, along * 0.5f))
-                    .Turn(static_cast<float>(tier * 40))
-                    .Move({0, form.Pick(2.0f, 2.0f, 1.2f) + step * static_cast<float>(tier), 0});
+        pine +=
+            boughs.Paint(glm::mix(deepLeaf, needles, 0.2f + along * 0.7f), glm::mix(needles, lightLeaf, along * 0.5f))
+                .Turn(static_cast<float>(tier * 40))
+                .Move({0, form.Pick(2.0f, 2.0f, 1.2f) + step * static_cast<float>(tier), 0});
     }
     if (!form.IsDistant())
         pine += Lathe({{0.45f, -0.6f}, {0.26f, 3}}, form.Pick(6, 3, 0), Ends::Open).Paint(darkWood, bark);
@@ -108,8 +111,9 @@ Shape DeadTree(int variant, Form form) {
     const Vec3 knee{0.5f * Wobble(variant), 2.2f, 0.4f};
     const Vec3 fork{-0.4f * Wobble(variant), 4.2f, 0};
     const Vec3 tip{0.9f, 7.6f + Wobble(variant, 1), 0.5f};
-    Shape tree = form.IsDistant() ? Tube({{{0, -1, 0}, 0.7f}, {tip, 0}}, 3)
-                                  : Tube({{{0, -1.2f, 0}, 0.85f}, {knee, 0.38f}, {fork, 0.3f}, {tip, 0}}, form.Pick(6, 3, 3));
+    Shape tree = form.IsDistant()
+                     ? Tube({{{0, -1, 0}, 0.7f}, {tip, 0}}, 3)
+                     : Tube({{{0, -1.2f, 0}, 0.85f}, {knee, 0.38f}, {fork, 0.3f}, {tip, 0}}, form.Pick(6, 3, 3));
     tree += Around(form.Pick(4, 4, 2), [&](int index) {
         const Vec3 root = Axis::up * (2.4f + 0.6f * static_cast<float>(index));
         const Vec3 elbow = root + Vec3{0.3f, 0.5f + 0.3f * Wobble(variant, index), 1.6f};
@@ -119,7 +123,8 @@ Shape DeadTree(int variant, Form form) {
                Tube({{elbow, 0.1f}, {elbow + Vec3{0.9f, 0.3f, 0.8f}, 0}}, 3);
     });
     if (form.IsFull())
-        tree += Around(4, [](int) { return Tube({{{0, 1.1f, 0.1f}, 0.3f}, {{0, 0.5f, 1}, 0.2f}, {{0, -1, 1.7f}, 0.08f}}, 3); });
+        tree += Around(
+            4, [](int) { return Tube({{{0, 1.1f, 0.1f}, 0.3f}, {{0, 0.5f, 1}, 0.2f}, {{0, -1, 1.7f}, 0.08f}}, 3); });
     tree.Paint(Shaded(deadWood, 0.75f), driftwood);
     if (form.IsFull())
         tree += Around(4, [&](int index) {
