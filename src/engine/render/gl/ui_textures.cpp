@@ -1,6 +1,7 @@
 #include "engine/render/gl/ui_textures.h"
 
 #include "engine/core/time.h"
+#include "engine/render/gl/pass.h"
 #include "engine/ui/ui.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ glm::u8vec4 Coverage(float fraction) {
 }
 
 void Upload(const Gl::Texture& texture, glm::ivec2 size, const void* pixels) {
-    glBindTexture(GL_TEXTURE_2D, texture);
+    BindTexture(UiTextures::unit, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
@@ -134,7 +135,7 @@ UiTile UiTextures::Pack(const Bitmap& bitmap) {
         overflowed = true;
         return {atlas};
     }
-    glBindTexture(GL_TEXTURE_2D, atlas);
+    BindTexture(unit, atlas);
     glTexSubImage2D(GL_TEXTURE_2D, 0, shelf.x, shelf.y, framed.size.x, framed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
     const auto size = static_cast<float>(atlasSize);

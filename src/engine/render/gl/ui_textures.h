@@ -36,6 +36,9 @@ struct UiCorner {
 
 class UiTextures {
 public:
+    // The world keeps textures bound to the other units.
+    static constexpr int unit = 0;
+
     UiTextures() { Clear(); }
 
     UiTile Glyph(char32_t character, FontWeight weight, int pixelsPerEm, bool asOutline);
