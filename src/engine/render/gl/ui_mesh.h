@@ -1,6 +1,7 @@
 // The triangles of one picture of the interface, in as few batches as their order allows.
 #pragma once
 
+#include "engine/render/gl/ui_polygon.h"
 #include "engine/render/gl/ui_textures.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -39,34 +40,32 @@ private:
         Color top;
     };
 
-    // Keeps the side of a line that its normal points to. The default keeps everything.
-    struct Cut {
-        Vec2 point{0};
-        Vec2 normal{0};
-    };
+    using Cuts = std::array<UiCut, 2>;
+    Vec2 normal{0};
+};
 
-    void Add(const Element& element);
-    void AddImage(const Image& image);
-    void AddShape(const Image& image, const Rect& area);
-    void AddSprite(const Image& image, const Rect& area);
-    void AddRounded(const Rect& area, UiCorner corner, Gradient colors);
-    void AddLabel(const Label& label);
-    void AddGlyphs(const Label& label, bool asOutline);
-    void AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors);
-    void Join(GLuint texture, const Rect& area);
+void Add(const Element& element);
+void AddImage(const Image& image);
+void AddShape(const Image& image, const Rect& area);
+void AddSprite(const Image& image, const Rect& area);
+void AddRounded(const Rect& area, UiCorner corner, Gradient colors);
+void AddLabel(const Label& label);
+void AddGlyphs(const Label& label, bool asOutline);
+void AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors, const Cuts& trims = {});
+void Join(GLuint texture, const Rect& area);
 
-    Color Toned(Color color) const;
-    Rect Snapped(const Rect& area) const;
+Color Toned(Color color) const;
+Rect Snapped(const Rect& area) const;
 
-    UiTextures& textures;
-    std::vector<Vertex> vertices;
-    std::vector<Batch> batches;
-    float scale = 1;
+UiTextures & textures;
+std::vector<Vertex> vertices;
+std::vector<Batch> batches;
+float scale = 1;
 
-    // Of the element in hand. Its plane is measured in the pixels of the rasters.
-    Element::Placed placed;
-    bool isOnPixels = false;
-    std::array<Cut, 2> cuts;
+// Of the element in hand. Its plane is measured in the pixels of the rasters.
+Element::Placed placed;
+bool isOnPixels = false;
+Cuts cuts;
 };
 
 } // namespace Tolvan

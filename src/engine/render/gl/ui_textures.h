@@ -29,6 +29,8 @@ struct UiCorner {
     // Only a shadow of this width, outside the edge.
     int shadow = 0;
 
+    bool IsHollow() const { return ring > 0 || shadow > 0; }
+
     // How far its tile reaches beyond the rectangle, and into it.
     int Outside() const { return shadow + 1; }
     int Inside() const { return std::max({radius, ring, 1}); }
