@@ -17,7 +17,9 @@ constexpr float speckRatio = 130;
 constexpr float fullShadowDistance = 20;
 
 int SimplificationsFor(float distance, float radius) {
-    return (distance > simplerRatio * radius) + (distance > simplestRatio * radius);
+    // A large thing is made of small ones, and it is those that its simpler forms leave out.
+    const float size = std::min(radius, 6.0f);
+    return (distance > simplerRatio * size) + (distance > simplestRatio * size);
 }
 
 const Mesh& Simplified(const Mesh& mesh, int times) {
