@@ -41,31 +41,29 @@ private:
     };
 
     using Cuts = std::array<UiCut, 2>;
-    Vec2 normal{0};
-};
 
-void Add(const Element& element);
-void AddImage(const Image& image);
-void AddShape(const Image& image, const Rect& area);
-void AddSprite(const Image& image, const Rect& area);
-void AddRounded(const Rect& area, UiCorner corner, Gradient colors);
-void AddLabel(const Label& label);
-void AddGlyphs(const Label& label, bool asOutline);
-void AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors, const Cuts& trims = {});
-void Join(GLuint texture, const Rect& area);
+    void Add(const Element& element);
+    void AddImage(const Image& image);
+    void AddShape(const Image& image, const Rect& area);
+    void AddSprite(const Image& image, const Rect& area);
+    void AddRounded(const Rect& area, UiCorner corner, Gradient colors);
+    void AddLabel(const Label& label);
+    void AddGlyphs(const Label& label, bool asOutline);
+    void AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors, const Cuts& trims = {});
+    void Join(GLuint texture, const Rect& area);
 
-Color Toned(Color color) const;
-Rect Snapped(const Rect& area) const;
+    Color Toned(Color color) const;
+    Rect Snapped(const Rect& area) const;
 
-UiTextures & textures;
-std::vector<Vertex> vertices;
-std::vector<Batch> batches;
-float scale = 1;
+    UiTextures& textures;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+    float scale = 1;
 
-// Of the element in hand. Its plane is measured in the pixels of the rasters.
-Element::Placed placed;
-bool isOnPixels = false;
-Cuts cuts;
+    // Of the element in hand. Its plane is measured in the pixels of the rasters.
+    Element::Placed placed;
+    bool isOnPixels = false;
+    Cuts cuts;
 };
 
 } // namespace Tolvan
