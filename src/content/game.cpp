@@ -2,6 +2,7 @@
 
 #include "content/scenes/main_scene.h"
 #include "content/scenes/scene_indices.h"
+#include "content/scenes/start_scene.h"
 
 namespace Tolvan {
 namespace {
@@ -13,8 +14,9 @@ constexpr int saveSlot = 1;
 Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFolder)
     : engine(settings), ui(assetsFolder), localization(assetsFolder / "strings"), saveSystem(saveSlot) {
     Scenes& scenes = Scenes::Instance();
+    scenes.Define(SceneIndex::Start, {"Start", BuildStartScene});
     scenes.Define(SceneIndex::Main, {"Main", BuildMainScene});
-    scenes.Load(SceneIndex::Main, LoadMode::InPlace);
+    scenes.Load(SceneIndex::Start, LoadMode::InPlace);
 }
 
 } // namespace Tolvan

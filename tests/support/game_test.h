@@ -1,8 +1,9 @@
-// A fixture with the real game, started as far as its main scene.
+// A fixture with the real game, started as far as its main scene by a player who has seen the cut-scene.
 #pragma once
 
 #include "content/game.h"
 #include "content/scenes/scene_indices.h"
+#include "game/framework/startup/start_cutscene_controller.h"
 #include "support/engine_test.h"
 
 namespace Tolvan {
@@ -14,7 +15,10 @@ protected:
     // A game that is still running is dropped unsaved, as in a crash. Returns before the scene's first frame.
     void Launch() {
         game.emplace(EngineSettings{.dataFolder = folder}, BuildFolder() / "assets");
-        while (Scenes::Instance().CurrentIndex() != SceneIndex::Main) RunFrames();
+        Preferences::Instance().SetInt(StartCutsceneController::finishedPreference, 1);
+        // In long frames, to be done with the title's wait.
+        while (Scenes::Instance().CurrentIndex() != SceneIndex::Main)
+            Engine::Instance().RunFrame(10 * Time::physicsStepSeconds);
     }
 
     void Restart() {

@@ -3,6 +3,7 @@
 #include "content/scenes/scene_indices.h"
 #include "engine/host/host.h"
 #include "game/framework/models_holder.h"
+#include "game/framework/startup/start_cutscene_controller.h"
 #include "game/player/movement/player_abilities.h"
 #include "game/world/sky/day_night_cycle_model.h"
 #include "kits/character/first_person_view.h"
@@ -23,11 +24,12 @@ Stage::TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-Stage::Stage(glm::ivec2 screenSize)
+Stage::Stage(glm::ivec2 screenSize, Launch launch)
     : game({.dataFolder = folder.path, .device = {.memoryMegabytes = 8192}}, Host::AssetsFolder()),
       window("Tolvan", Window::Kind::Offscreen, screenSize),
       renderer(Host::AssetsFolder()) {
     Screen::Instance().SetSize(screenSize);
+    if (launch == Launch::Later) Preferences::Instance().SetInt(StartCutsceneController::finishedPreference, 1);
 }
 
 void Stage::Run(double seconds) {

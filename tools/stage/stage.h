@@ -13,8 +13,11 @@ class Stage {
 public:
     static constexpr double frameSeconds = 1.0 / 60;
 
+    // Only the first plays the cut-scene.
+    enum class Launch { First, Later };
+
     // A new game, before its first frame.
-    explicit Stage(glm::ivec2 screenSize = Screen::startingSize);
+    explicit Stage(glm::ivec2 screenSize = Screen::startingSize, Launch launch = Launch::Later);
 
     // Without drawing.
     static void Run(double seconds);

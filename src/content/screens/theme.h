@@ -13,6 +13,7 @@ inline constexpr Color mutedInk = Rgb(0xa8c0cc);
 inline constexpr Color inkOnAccent = Rgb(0x452405);
 inline constexpr Color good = Rgb(0x93e667);
 inline constexpr Color bad = Rgb(0xff6b5c);
+inline constexpr Color wound = Rgb(0xe00a0a);
 
 inline constexpr Color health = Rgb(0xf4554d);
 inline constexpr Color mana = Rgb(0xa67bff);

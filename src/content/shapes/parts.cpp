@@ -158,7 +158,7 @@ Shape Sheet(int columns, int rows, const std::function<Vec3(Vec2)>& at) {
         for (int column = 0; column < columns; ++column)
             shape.AddQuad(point(column, row), point(column, row + 1), point(column + 1, row + 1),
                           point(column + 1, row));
-    return shape.TwoSided();
+    return shape;
 }
 
 Shape Around(int count, const std::function<Shape(int)>& part) {

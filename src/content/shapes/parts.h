@@ -52,7 +52,7 @@ struct FrondStyle {
 Shape Frond(const FrondStyle& style);
 // One upright triangle, whose tip is here.
 Shape Blade(Vec3 tip, float width);
-// Cloth, seen from both sides. `at` is given x and y from 0 to 1.
+// Cloth or planking. `at` is given x and y from 0 to 1; from the front, x runs to the right and y up.
 Shape Sheet(int columns, int rows, const std::function<Vec3(Vec2)>& at);
 
 // Parts that are made facing +z, turned to evenly spaced headings.

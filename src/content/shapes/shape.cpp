@@ -123,10 +123,10 @@ Shape& Shape::PaintTops(Color color, float level) {
     return *this;
 }
 
-Shape& Shape::Mottle(float amount) {
-    for (Face& face : faces) {
-        const float brightness = 1 + amount * Speckle(CellOf(MiddleOf(face)), 0);
-        for (Corner& corner : face.corners) corner.color = Shaded(corner.color, brightness);
+Shape& Shape::Mottle(float amount, int run) {
+    for (std::size_t index = 0; index < faces.size(); ++index) {
+        const float brightness = 1 + amount * Speckle(CellOf(MiddleOf(faces[index - index % run])), 0);
+        for (Corner& corner : faces[index].corners) corner.color = Shaded(corner.color, brightness);
     }
     return *this;
 }
@@ -153,6 +153,12 @@ Shape& Shape::Sway(float metres, Vec3 root) {
 Shape& Shape::TwoSided() {
     for (Face& face : faces) face.twoSided = true;
     return *this;
+}
+
+Shape& Shape::Line(float brightness) {
+    Shape inside{.faces = faces};
+    for (Face& face : inside.faces) std::swap(face.corners[1], face.corners[2]);
+    return *this += inside.EachCorner([&](Corner& corner) { corner.color = Shaded(corner.color, brightness); });
 }
 
 Shape& Shape::LightFromAbove(float amount) {

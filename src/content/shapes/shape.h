@@ -67,8 +67,9 @@ public:
     Shape& PaintWhere(Color color, const std::function<bool(Vec3)>& isPicked);
     // The faces that look up, as moss lies on a stone. `level` is the least height of their normals.
     Shape& PaintTops(Color color, float level = 0.75f);
-    // Makes each face a little lighter or darker. Faces then share no vertices, so leave it out of far forms.
-    Shape& Mottle(float amount = 0.06f);
+    // Makes each face, or each run of faces, a little lighter or darker. They then share no vertices, so leave it out
+    // of far forms.
+    Shape& Mottle(float amount = 0.06f, int run = 1);
     // Darker towards y = 0, from this height down.
     Shape& ShadeFoot(float height, float brightness = 0.62f);
     Shape& Glow(float amount = 1);
@@ -76,6 +77,8 @@ public:
     // By this much at the corner furthest from the root, and not at all at the root.
     Shape& Sway(float metres, Vec3 root = Vec3{0});
     Shape& TwoSided();
+    // Gives a shell an inside, in a darker shade.
+    Shape& Line(float brightness = 0.7f);
     // Bends its lighting towards that of level ground, wholly at 1: foliage is softer than its faces.
     Shape& LightFromAbove(float amount = 1);
 

@@ -78,19 +78,26 @@ void ScrollView::Enabled() {
 }
 
 void ScrollView::Frame() {
+    const Input& input = Input::Instance();
+    // A finger stops it, even one that lands on a button inside.
+    for (const Touch& touch : input.Touches())
+        if (touch.phase == TouchPhase::Began && IsAt(touch.position)) velocity = 0;
+    if (input.Wheel() != 0 && IsAt(input.MousePosition())) {
+        velocity = 0;
+        MoveTo(std::clamp(offset - input.Wheel() * wheelNotch, 0.0f, Range()));
+    }
+
     const float seconds = Time::RealDelta();
     const float dragged = std::exchange(draggedThisFrame, 0);
     if (!holder)
         Coast(seconds);
     else if (seconds > 0)
         velocity = std::lerp(velocity, dragged / seconds, Approach(velocityTracking, seconds));
+}
 
-    const Input& input = Input::Instance();
-    const Element* hovered = input.Wheel() != 0 ? Ui::Instance().ElementAt(input.MousePosition()) : nullptr;
-    if (hovered && hovered->GetNode().FindAbove<ScrollView>() == this) {
-        velocity = 0;
-        MoveTo(std::clamp(offset - input.Wheel() * wheelNotch, 0.0f, Range()));
-    }
+bool ScrollView::IsAt(Vec2 pixel) const {
+    const Element* element = Ui::Instance().ElementAt(pixel);
+    return element && element->GetNode().FindAbove<ScrollView>() == this;
 }
 
 float ScrollView::Range() const {

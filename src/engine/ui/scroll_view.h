@@ -9,7 +9,7 @@
 namespace Tolvan {
 
 // It moves in real time, since most lists are in windows that pause the game.
-class ScrollView final : public ElementPart, public IPressHandler, public IDragHandler {
+class ScrollView final : public ElementPart, public IDragHandler {
 public:
     explicit ScrollView(Direction direction = Direction::Column) : axis(direction == Direction::Column) {}
 
@@ -35,8 +35,8 @@ private:
     void Created() override;
     void Enabled() override;
     void Frame() override;
-    void PointerDown(const Pointer&) override { velocity = 0; }
 
+    bool IsAt(Vec2 pixel) const;
     float Range() const;
     float Overshoot() const;
     void Coast(float seconds);

@@ -11,16 +11,17 @@
 namespace Tolvan {
 namespace {
 
-Vec2 ViewBoxSize(const std::string& drawing) {
+// Its corner and its size.
+std::pair<Vec2, Vec2> ViewBox(const std::string& drawing) {
     constexpr std::string_view attribute = "viewBox=";
     const std::size_t place = drawing.find(attribute);
-    if (place == std::string::npos) return Vec2{0};
+    if (place == std::string::npos) return {Vec2{0}, Vec2{0}};
     std::istringstream numbers(drawing.substr(place + attribute.size(), 80));
     char quote = 0;
     Vec2 corner{0};
     Vec2 size{0};
     numbers >> quote >> corner.x >> corner.y >> size.x >> size.y;
-    return size;
+    return {corner, size};
 }
 
 } // namespace
@@ -55,7 +56,7 @@ Sprite SpriteLibrary::Load(const std::string& file) {
 
     auto made = std::make_shared<Sprite::Source>();
     made->drawing = ReadFile(folder / file).value_or("");
-    made->size = ViewBoxSize(made->drawing);
+    std::tie(made->corner, made->size) = ViewBox(made->drawing);
     if (made->size.x > 0 && made->size.y > 0)
         loaded[file] = sprite.source = std::move(made);
     else

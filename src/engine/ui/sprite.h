@@ -29,6 +29,8 @@ public:
     // The rest is not for none.
     ObjectId Id() const { return source->Id(); }
     Vec2 Size() const { return source->size; }
+    // Where a drawing's viewBox begins, with y down.
+    Vec2 Corner() const { return source->corner; }
     bool IsDrawing() const { return !source->drawing.empty(); }
 
     // Given pixels come as they are, whatever the width.
@@ -38,6 +40,7 @@ private:
     friend class SpriteLibrary;
 
     struct Source : Object {
+        Vec2 corner{0};
         Vec2 size{0};
         std::string drawing;
         Bitmap pixels;

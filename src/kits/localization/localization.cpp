@@ -1,6 +1,7 @@
 #include "kits/localization/localization.h"
 
 #include "engine/core/authored_file.h"
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -48,6 +49,11 @@ void Localization::LoadEntries(const std::filesystem::path& file) {
 void Localization::SelectLocale(std::string_view code) {
     const std::size_t wanted = std::ranges::find(locales, code, &Locale::code) - locales.begin();
     if (wanted < locales.size() && std::exchange(selected, wanted) != wanted) OnSelectedLocaleChanged.Raise();
+}
+
+void Localization::SelectDeviceLocale() {
+    const auto match = std::ranges::find(locales, Device::Instance().Info().language, &Locale::englishName);
+    if (match != locales.end()) SelectLocale(match->code);
 }
 
 std::string Localization::Text(std::string_view table, std::string_view key) const {

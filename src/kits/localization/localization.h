@@ -31,6 +31,8 @@ public:
 
     // A code that no locale has changes nothing.
     void SelectLocale(std::string_view code);
+    // So does a device whose language no locale has.
+    void SelectDeviceLocale();
 
     // In the selected language. A missing entry is an error line, and shows as its key.
     std::string Text(std::string_view table, std::string_view key) const;

@@ -13,7 +13,7 @@ constexpr int largestInAtlas = 256;
 constexpr int largestTexture = 4096;
 // A sprite whose size keeps changing is rasterised no more often than this.
 constexpr double rerasteriseSeconds = 0.5;
-constexpr double keepUnusedSeconds = 5;
+constexpr double keepUnusedSeconds = 3;
 constexpr float outlineEms = 0.085f;
 
 std::uint64_t CacheKey(std::uint64_t a, std::uint64_t b, std::uint64_t c) {

@@ -1,9 +1,6 @@
 #include "game/shell/settings/localization_model.h"
 
-#include "engine/core/device.h"
 #include "kits/localization/localization.h"
-
-#include <algorithm>
 
 namespace Tolvan {
 
@@ -16,18 +13,11 @@ void LocalizationModel::ApplyRecord() {
     if (std::exchange(data.localeWasDefined, true))
         Localization::Instance().SelectLocale(data.selectedLocaleCode);
     else
-        SelectDeviceLanguage();
+        Localization::Instance().SelectDeviceLocale();
 }
 
 void LocalizationModel::CopySelectedLocale() {
     data.selectedLocaleCode = Localization::Instance().SelectedLocale().code;
-}
-
-void SelectDeviceLanguage() {
-    Localization& localization = Localization::Instance();
-    const auto locale =
-        std::ranges::find(localization.Locales(), Device::Instance().Info().language, &Locale::englishName);
-    if (locale != localization.Locales().end()) localization.SelectLocale(locale->code);
 }
 
 } // namespace Tolvan

@@ -34,7 +34,4 @@ private:
     Subscriptions subscriptions;
 };
 
-// Changes nothing if the game does not have it.
-void SelectDeviceLanguage();
-
 } // namespace Tolvan

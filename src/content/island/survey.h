@@ -1,0 +1,56 @@
+// What kind of ground there is at each place, which decides its colour and what grows on it.
+#pragma once
+
+#include "content/island/geography.h"
+#include "engine/core/color.h"
+#include "engine/core/height_field.h"
+
+namespace Tolvan {
+
+struct Site {
+    Vec3 position;
+    // Rise over run.
+    float slope;
+    // Over the sea, or the pool that it lies in. It is below 0 under water.
+    float aboveWater;
+    bool isFreshWater;
+    // In metres.
+    float inland;
+    float fromTread;
+
+    // Each from 0 to 1. What is none of the regions is meadow.
+    float sand;
+    float wooded;
+    float jungle;
+    float swamp;
+    float savanna;
+    float heights;
+    float orchard;
+    float bamboo;
+
+    float Meadow() const { return (1 - jungle) * (1 - swamp) * (1 - savanna) * (1 - heights) * (1 - orchard); }
+};
+
+class Survey {
+public:
+    Survey(const Geography& geography, const HeightField& surveyed, Chart shoreChart, Chart treadChart);
+
+    Site At(Vec2 place) const;
+
+private:
+    const HeightField& ground;
+    Chart shore;
+    Chart treads;
+    Chart dunes;
+    Chart wooded;
+    Chart jungle;
+    Chart swamp;
+    Chart savanna;
+    Chart heights;
+    Chart orchard;
+    Chart bamboo;
+};
+
+Color GroundColor(const Site& site);
+
+} // namespace Tolvan

@@ -1,0 +1,179 @@
+#include "content/models/trees.h"
+#include "content/shapes/palette.h"
+#include "content/shapes/parts.h"
+
+namespace Tolvan::Model {
+
+using namespace Palette;
+
+namespace {
+
+// A trunk with a cloud of leaves on top, and boughs that each carry a smaller one.
+struct LeafyTree {
+    float trunkRadius;
+    // Of the middle of the top cloud.
+    float height;
+    Vec3 crown;
+    int boughs;
+    // How far out and how far down their clouds are, and how large beside the top one.
+    float reach;
+    float drop;
+    float boughScale;
+    Color wood;
+    Color shade;
+    Color sunlit;
+    int roots = 0;
+    // The length of what hangs from the boughs.
+    float trailing = 0;
+};
+
+Vec3 BoughEnd(const LeafyTree& tree, int variant, int bough) {
+    return {0, tree.height - tree.drop * (1 + 0.45f * Wobble(variant, bough)),
+            tree.reach * (1 + 0.15f * Wobble(variant, bough, 1))};
+}
+
+Shape Foliage(const LeafyTree& tree, int variant, Form form) {
+    Shape leaves;
+    if (form.IsDistant()) {
+        const float radius = (tree.reach + tree.crown.x * tree.boughScale) * 1.05f;
+        const float bottom = tree.height - tree.drop - tree.crown.y * tree.boughScale * 0.55f;
+        leaves = Loft({{{0, bottom, radius}, {radius, bottom, 0}, {0, bottom, -radius}, {-radius, bottom, 0}},
+                       {{0.42f * radius, tree.height + tree.crown.y * 0.8f, 0.42f * radius},
+                        {0.42f * radius, tree.height + tree.crown.y * 0.55f, -0.42f * radius},
+                        {-0.42f * radius, tree.height + tree.crown.y * 0.9f, -0.42f * radius},
+                        {-0.42f * radius, tree.height + tree.crown.y * 0.5f, 0.42f * radius}}},
+                      Ends::Last);
+    } else {
+        const float roughness = tree.crown.y * 0.13f;
+        leaves = Lump(tree.crown * form.Pick(1.0f, 1.12f, 0.0f), form.Pick(7, 4, 0), form.Pick(3, 2, 0))
+                     .Jitter(roughness, variant)
+                     .Move(Axis::up * tree.height);
+        leaves += Around(form.Pick(tree.boughs, 3, 0), [&](int bough) {
+            return Lump(tree.crown * tree.boughScale * form.Pick(1.0f, 1.25f, 0.0f), form.Pick(6, 5, 0),
+                        form.Pick(2, 1, 0))
+                .Jitter(roughness, variant + bough)
+                .Move(BoughEnd(tree, variant, bough) * Vec3{1, 1, form.Pick(1.0f, 0.85f, 0.0f)});
+        });
+    }
+    leaves.Paint(form.IsDistant() ? glm::mix(tree.shade, tree.sunlit, 0.15f) : tree.shade, tree.sunlit);
+    if (form.IsFull()) leaves.Mottle(0.04f);
+    return leaves.LightFromAbove(0.25f).Sway(0.14f);
+}
+
+Shape Timber(const LeafyTree& tree, int variant, Form form) {
+    const float radius = tree.trunkRadius;
+    const Vec3 top = Axis::up * tree.height;
+    if (form.IsDistant()) return Tube({{-Axis::up, radius * 1.7f}, {top, 0}}, 3);
+    if (!form.IsFull()) return Tube({{-Axis::up, radius * 1.45f}, {top, radius * 0.5f}}, 3);
+
+    const Vec3 fork{radius * 0.6f * Wobble(variant, 5), (tree.height - tree.drop) * 0.55f, radius * 0.4f};
+    Shape timber = Tube(
+        {{-Axis::up * 0.6f, radius * 1.8f}, {Axis::up * 0.7f, radius}, {fork, radius * 0.8f}, {top, radius * 0.4f}}, 6);
+    timber += Around(tree.boughs, [&](int bough) {
+        const Vec3 end = BoughEnd(tree, variant, bough);
+        const Vec3 start = Axis::up * fork.y * (0.9f + 0.12f * static_cast<float>(bough));
+        return Tube({{start, radius * 0.55f}, {end, radius * 0.22f}}, 3);
+    });
+    timber += Around(tree.roots, [&](int) {
+        return Tube({{{0, radius * 3.4f, 0}, radius * 0.75f}, {{0, -0.5f, radius * 3.6f}, radius * 0.2f}}, 3);
+    });
+    return timber;
+}
+
+Shape Grow(const LeafyTree& tree, int variant, Form form) {
+    Shape shape = Timber(tree, variant, form).Paint(tree.wood).ShadeFoot(2.5f, 0.72f) + Foliage(tree, variant, form);
+    if (tree.trailing > 0 && form.IsFull())
+        shape += Around(tree.boughs, [&](int bough) {
+            const float edge = tree.crown.x * tree.boughScale * 0.7f;
+            return Around(4,
+                          [&](int strand) {
+                              const float length = tree.trailing * (1 + 0.4f * Wobble(bough, strand, variant));
+                              return Blade({0, -length, 0}, 0.6f).Sway(0.25f).Move({0, 0, edge});
+                          })
+                .Paint(tree.sunlit, tree.shade)
+                .Move(BoughEnd(tree, variant, bough));
+        });
+    const float girth = tree.trunkRadius * 2.2f;
+    return shape + Unseen({girth, 4.5f, girth}, Obstacle::Kind::Post).Move({0, -0.5f, 0});
+}
+
+} // namespace
+
+Shape Oak(int variant, Form form) {
+    const float height = 6.6f + 0.7f * Wobble(variant, 9);
+    return Grow({0.42f, height, {3.1f, 2.4f, 3.1f}, 4, 2.5f, 1.6f, 0.68f, bark, darkLeaf, lightLeaf}, variant, form);
+}
+
+Shape Birch(int variant, Form form) {
+    return Grow(
+        {0.2f, 7.2f, {1.8f, 2.5f, 1.8f}, 3, 1.2f, 2.1f, 0.72f, paleBark, leaf, glm::mix(lightLeaf, yellow, 0.4f)},
+        variant, form);
+}
+
+Shape JungleTree(int variant, Form form) {
+    const float height = 12 + 1.8f * Wobble(variant, 9);
+    return Grow({0.5f,
+                 height,
+                 {4.5f, 1.9f, 4.5f},
+                 3,
+                 3.8f,
+                 2.7f,
+                 0.72f,
+                 glm::mix(bark, deadWood, 0.4f),
+                 deepLeaf,
+                 glm::mix(jungleLeaf, lightLeaf, 0.3f),
+                 4,
+                 3.6f},
+                variant, form);
+}
+
+Shape AmberTree(int variant, Form form) {
+    return Grow({0.32f, 6.2f, {3.1f, 1.4f, 3.1f}, 3, 2.7f, 1.3f, 0.72f, bark, rustLeaf, amberLeaf}, variant, form);
+}
+
+Shape BlossomTree(int variant, Form form) {
+    return Grow({0.3f, 5.2f, {2.5f, 1.7f, 2.5f}, 4, 2.2f, 1.2f, 0.66f, darkWood, deepBlossom, blossom}, variant, form);
+}
+
+Shape Willow(int variant, Form form) {
+    return Grow(
+        {0.5f, 6.4f, {3, 1.7f, 3}, 3, 2.5f, 1.1f, 0.75f, deadWood, glm::mix(deepLeaf, bog, 0.5f), lichen, 4, 3.2f},
+        variant, form);
+}
+
+Shape GreatTree(int /*variant*/, Form form) {
+    const auto cloud = [&](Vec3 radii, int seed) {
+        return Lump(radii, form.Pick(8, 6, 5), form.Pick(4, 2, 2)).Jitter(radii.y * 0.13f, seed);
+    };
+    Shape timber = Tube({{{0, -1, 0}, 3.9f},
+                         {{0, 2.5f, 0}, 2.6f},
+                         {{0.6f, 7, 0.3f}, 2.1f},
+                         {{-0.3f, 12, 0}, 2.2f},
+                         {{0.8f, 19, 0.5f}, 1.3f},
+                         {{0, 28, 0}, 0.6f}},
+                        form.Pick(9, 6, 4));
+    Shape leaves = cloud({9, 5.5f, 9}, 0).Move({0, 29, 0});
+    for (int bough = 0; bough < 9; ++bough) {
+        const bool isLow = bough < 6;
+        const Vec3 end{0, (isLow ? 18.5f : 25) + 2 * Wobble(bough), (isLow ? 13.5f : 8.5f) + 1.5f * Wobble(bough, 1)};
+        const Vec3 start{0, end.y - 9.5f, 0};
+        const auto heading = static_cast<float>(isLow ? bough * 60 : bough * 120 + 30);
+        if (!form.IsDistant())
+            timber +=
+                Tube({{start, 1.3f}, {{0.8f, end.y - 5.5f, end.z * 0.55f}, 0.8f}, {end, 0.35f}}, form.Pick(6, 3, 0))
+                    .Turn(heading);
+        leaves += cloud({6.6f, 3.8f, 6.2f}, bough).Move(end + Axis::up).Turn(heading);
+    }
+    timber += Around(7, [&](int root) {
+        const float reach = 7.5f + 1.5f * Wobble(root, 2);
+        Shape obstacle = Unseen({1.5f, 1.6f, 3.4f}).Turn({24, 0, 0}).Move({0, -0.4f, 3.4f});
+        if (form.IsDistant()) return obstacle;
+        return obstacle + Tube({{{0, 3.6f, 1.2f}, 1.2f}, {{0.3f, 0.7f, 3.9f}, 0.9f}, {{-0.5f, -0.5f, reach}, 0.3f}},
+                               form.Pick(5, 3, 0));
+    });
+    timber.Jitter(0.12f).Paint(bark).PaintTops(moss, 0.8f).Mottle().ShadeFoot(6, 0.8f);
+    leaves.Paint(glm::mix(darkLeaf, leaf, 0.4f), glm::mix(lightLeaf, yellow, 0.45f)).Mottle(0.04f).LightFromAbove(0.3f);
+    return timber + leaves.Sway(0.3f) + Unseen({5.6f, 18, 5.6f}, Obstacle::Kind::Post).Move({0, -4, 0});
+}
+
+} // namespace Tolvan::Model

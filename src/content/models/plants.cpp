@@ -1,0 +1,175 @@
+#include "content/models/plants.h"
+
+#include "content/shapes/palette.h"
+#include "content/shapes/parts.h"
+
+namespace Tolvan::Model {
+
+using namespace Palette;
+
+namespace {
+
+Color PetalColor(int variant) {
+    constexpr std::array petals{white, yellow, red, violet, blossom};
+    return petals[variant % petals.size()];
+}
+
+// Two faces, as a shallow cup.
+Shape Bloom(float radius, Color color) {
+    Shape bloom;
+    bloom.AddQuad({0, 0, -radius}, {-radius, radius * 0.6f, 0}, {0, 0, radius}, {radius, radius * 0.6f, 0});
+    return bloom.Paint(color).TwoSided().LightFromAbove();
+}
+
+Shape Shrub(int variant, Form form, Color shade, Color sunlit) {
+    Shape shrub = form.IsDistant()
+                      ? Lathe({{1.5f, 0}, {0, 1.5f}}, 5, Ends::Open)
+                      : Lump(Vec3{1, 0.9f, 1} * form.Pick(1.0f, 1.2f, 0.0f), form.Pick(6, 5, 0)).Move({0, 0.5f, 0});
+    if (form.IsFull())
+        shrub += Around(3, [&](int index) {
+            return Lump(Vec3{0.68f, 0.58f, 0.68f} * (1 + 0.2f * Wobble(variant, index))).Move({0, 0.25f, 0.85f});
+        });
+    shrub.Cut([](Vec3 middle) { return middle.y < -0.05f; }).Jitter(0.11f, variant).Paint(shade, sunlit);
+    return shrub.LightFromAbove(0.3f).Sway(0.04f);
+}
+
+} // namespace
+
+Shape Bush(int variant, Form form) {
+    return Shrub(variant, form, darkLeaf, glm::mix(leaf, lightLeaf, 0.7f));
+}
+
+Shape FloweringBush(int variant, Form form) {
+    Shape bush = Shrub(variant, form, deepLeaf, glm::mix(jungleLeaf, lightLeaf, 0.3f));
+    return bush + Around(form.Pick(11, 4, 0), [&](int index) {
+               const float tilt = 50 + 28 * Wobble(variant, index);
+               return Bloom(0.15f, PetalColor(variant + 2))
+                   .Move({0, 1.12f + tilt / 400, 0})
+                   .Turn({tilt, 0, 0})
+                   .Move({0, 0.22f, 0});
+           });
+}
+
+Shape Fern(int variant, Form form) {
+    return Around(form.Pick(8, 5, 3),
+                  [&](int index) {
+                      return Frond({1.6f + 0.25f * Wobble(variant, index), form.Pick(0.62f, 0.55f, 0.8f),
+                                    index % 2 == 0 ? 76.0f : 55.0f, 90, form.Pick(4, 2, 2),
+                                    form.Pick(0.15f, 0.0f, 0.0f), form.IsFull()});
+                  })
+        .Paint(darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.5f))
+        .Sway(0.07f);
+}
+
+Shape Plantain(int variant, Form form) {
+    Shape leaves = Around(form.Pick(7, 5, 3), [&](int index) {
+        return Frond({2.7f + 0.4f * Wobble(variant, index), form.Pick(0.9f, 1.05f, 1.4f),
+                      index % 2 == 0 ? 85.0f : 58.0f, 100, form.Pick(4, 3, 2), form.Pick(-0.2f, 0.0f, 0.0f)});
+    });
+    leaves.Paint(darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.6f)).Sway(0.14f).Move({0, 1.2f, 0});
+    return leaves + Lathe({{0.22f, -0.2f}, {0, 2.4f}}, form.Pick(5, 3, 3), Ends::Open).Paint(moss, bamboo);
+}
+
+Shape Agave(int variant, Form form) {
+    return Around(form.Pick(11, 6, 3),
+                  [&](int index) {
+                      return Frond({1.15f + 0.2f * Wobble(variant, index), form.Pick(0.26f, 0.34f, 0.5f),
+                                    32 + 24 * static_cast<float>(index % 3), 15, 2, form.Pick(-0.3f, 0.0f, 0.0f)});
+                  })
+        .Paint(needles, glm::mix(jade, white, 0.35f));
+}
+
+Shape Toadstool(int variant, Form form) {
+    const auto one = [&](float size) {
+        const int sides = form.Pick(7, 4, 3);
+        Shape cap = Lathe({{0, 0.8f}, {0.62f, 0.74f}, {0.42f, 1.05f}, {0, 1.15f}}, sides, Ends::Open);
+        cap.Paint(variant % 2 == 0 ? violet : orange, blossom).Glow(0.45f);
+        return (cap + Lathe({{0.18f, -0.1f}, {0.1f, 0.85f}}, form.Pick(5, 3, 3), Ends::Open).Paint(lichen, bone))
+            .Scale(size);
+    };
+    Shape clump = one(1).Turn({6, 0, 0});
+    if (form.IsFull()) clump += one(0.55f).Turn({0, 0, -16}).Move({0.5f, 0, 0.2f});
+    return clump;
+}
+
+Shape Tuft(int variant) {
+    return Around(5,
+                  [&](int index) {
+                      const float height = 0.42f + 0.14f * Wobble(variant, index);
+                      return Blade({0.08f * Wobble(index, variant), height, 0.17f}, 0.13f)
+                          .Turn(40 * Wobble(index, 2))
+                          .Move({0, -0.03f, 0.12f + 0.09f * Wobble(variant, index, 1)});
+                  })
+        .Paint(Shaded(Colors::white, 0.74f), {1, 1, 0.9f, 1})
+        .Sway(0.07f)
+        .LightFromAbove();
+}
+
+Shape Flowers(int variant) {
+    return Around(3,
+                  [&](int index) {
+                      const Vec3 head{0, 0.36f + 0.1f * Wobble(variant, index), 0.08f};
+                      return (Blade(head, 0.07f).Paint(leaf).LightFromAbove() +
+                              Bloom(0.085f, PetalColor(variant)).Turn({25, 0, 0}).Move(head - Axis::up * 0.03f))
+                          .Move({0, 0, 0.26f + 0.15f * Wobble(index, variant)});
+                  })
+        .Sway(0.06f);
+}
+
+Shape Sprig(int variant) {
+    return Around(5, [&](int index) { return Frond({0.7f, 0.3f, 62 + 15 * Wobble(variant, index), 80, 2, 0}); })
+        .Paint(darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.4f))
+        .Sway(0.04f)
+        .LightFromAbove(0.6f);
+}
+
+Shape Reeds(int variant) {
+    Shape reeds = Around(6, [&](int index) {
+        return Blade({0, 1.5f + 0.4f * Wobble(variant, index), 0.3f}, 0.11f).Move({0, -0.1f, 0.16f});
+    });
+    reeds.Paint(bog, bamboo).LightFromAbove(0.8f);
+    reeds += Blade({0, 1.9f, 0}, 0.07f).Paint(bog, bamboo) +
+             Lump({0.05f, 0.2f, 0.05f}, 3, 1).Paint(darkWood).Move({0, 1.6f, 0});
+    return reeds.Sway(0.13f);
+}
+
+Shape LilyPads(int variant) {
+    const auto pad = [](float radius) { return Lathe({{radius, 0}}, 6).Paint(glm::mix(leaf, lightLeaf, radius)); };
+    Shape pads = pad(0.42f) + pad(0.27f).Turn(20).Move({0.7f, 0, 0.25f});
+    if (variant % 2 == 1)
+        pads += Bloom(0.16f, blossom).Move({0, 0.03f, 0}) + Bloom(0.14f, white).Turn(90).Move({0, 0.05f, 0});
+    return pads;
+}
+
+Shape Mushroom(int variant) {
+    return Lathe({{0.05f, 0}, {0, 0.24f}}, 3, Ends::Open).Paint(bone) +
+           Lathe({{0.16f, 0.14f}, {0, 0.26f}}, 6, Ends::Open).Paint(variant % 2 == 0 ? red : straw);
+}
+
+Shape Pebble(int variant) {
+    return Lathe({{0.2f, -0.03f}, {0.12f, 0.11f}}, 4)
+        .Jitter(0.04f, variant)
+        .Scale({1.2f, 1, 0.85f})
+        .Paint(rock, paleRock);
+}
+
+Shape Shell(int variant) {
+    if (variant == 0)
+        return Around(5, [](int) { return Blade({0, 0.2f, 0}, 0.11f).Turn({90, 0, 0}).Move({0, 0.02f, 0}); })
+            .Paint(glm::mix(orange, red, 0.4f))
+            .LightFromAbove();
+    return Lathe({{0.1f, 0}, {0, 0.06f}}, 5, Ends::Open)
+        .Scale({1, 1, 1.3f})
+        .Paint(variant == 1 ? blossom : bone, white);
+}
+
+Shape Coral(int variant) {
+    const Color color = std::array{deepBlossom, orange, violet}[variant % 3];
+    return Around(4,
+                  [&](int index) {
+                      return Tube({{{0, 0, 0.05f}, 0.14f}, {{0, 0.55f + 0.2f * Wobble(variant, index), 0.35f}, 0}}, 3);
+                  })
+        .Paint(color, glm::mix(color, white, 0.4f));
+}
+
+} // namespace Tolvan::Model

@@ -1,0 +1,102 @@
+#include "content/models/rocks.h"
+
+#include "content/models/plants.h"
+#include "content/shapes/palette.h"
+#include "content/shapes/parts.h"
+
+#include <algorithm>
+
+namespace Tolvan::Model {
+
+using namespace Palette;
+
+Shape Stone(Vec3 size, int seed, Form form) {
+    Shape stone = form.IsFull() ? Lathe({{0.4f, -0.3f}, {0.52f, 0.25f}, {0.45f, 0.72f}, {0.26f, 0.98f}}, 6)
+                                : Lathe({{0.6f, -0.3f}, {0.4f, 0.9f}}, form.Pick(0, 5, 3));
+    const Vec2 slant{0.25f * Wobble(seed), 0.25f * Wobble(seed, 1)};
+    stone.Jitter(0.075f, seed).Warp([&](Vec3 point) {
+        return point + Axis::up * (point.y * glm::dot(slant, OnMap(point)));
+    });
+    stone.Turn(60 * Wobble(seed, 2)).Scale(size).Paint(glm::mix(darkRock, rock, 0.2f), glm::mix(rock, paleRock, 0.55f));
+    return form.IsFull() ? stone.Mottle(0.05f) : stone;
+}
+
+Shape Boulder(int variant, Form form) {
+    Shape boulder =
+        Stone({2.1f, 1.25f + 0.3f * Wobble(variant, 4), 1.7f}, variant, form).Solid(Obstacle::Kind::Box, 0.75f);
+    if (form.IsFull()) boulder += Stone({0.9f, 0.45f, 0.75f}, variant + 9, Form(1)).Move({1.05f, 0, 0.6f});
+    return boulder;
+}
+
+Shape MossyBoulder(int variant, Form form) {
+    return Boulder(variant + 5, form).PaintTops(moss, 0.62f);
+}
+
+Shape Crag(int variant, Form form) {
+    Shape crag = Stone({6, 9, 5}, variant, form).Solid(Obstacle::Kind::Box, 0.75f);
+    if (!form.IsDistant())
+        crag += Stone({4.4f, 6, 4}, variant + 4, form)
+                    .Solid(Obstacle::Kind::Box, 0.75f)
+                    .Turn({0, 0, -7})
+                    .Move({3.1f, -0.5f, 0.8f});
+    if (form.IsFull()) crag += Stone({3.4f, 3.8f, 3.2f}, variant + 8, form).Move({-2.1f, -0.5f, 1.4f});
+    return variant % 2 == 0 ? crag.PaintTops(moss, 0.85f) : crag;
+}
+
+Shape RockArch(int variant, Form form) {
+    Shape arch = Tube({{{-7.5f, -4, 0}, 4.2f},
+                       {{-6.6f, 2, 0}, 3.1f},
+                       {{-5.8f, 6.5f, 0.4f}, 2.6f},
+                       {{-3, 10, 0}, 2.5f},
+                       {{1, 10.8f, -0.3f}, 1.9f},
+                       {{4.6f, 9, 0}, 2},
+                       {{6.4f, 5, 0.3f}, 2.1f},
+                       {{7, 1, 0}, 2.5f},
+                       {{7.4f, -4, 0}, 3.5f}},
+                      form.Pick(7, 5, 4));
+    arch.Jitter(0.55f, variant).Paint(darkRock, glm::mix(warmRock, paleRock, 0.6f)).PaintTops(grass, 0.72f).Mottle();
+    if (!form.IsDistant()) arch += Stone({5, 4, 5}, variant, form).Move({-10, -1, 1.5f});
+    return arch + Unseen({4.6f, 12, 4.6f}).Move({6.9f, -4, 0}).Mirror();
+}
+
+Shape OreSeam(int variant, Form form) {
+    const Color ore = std::array{copper, crystal, gold}[variant % 3];
+    Shape seam = Stone({2.6f, 1.9f, 2.2f}, variant, form)
+                     .Paint(Shaded(darkRock, 0.75f), darkRock)
+                     .Solid(Obstacle::Kind::Box, 0.75f);
+    return seam + Around(form.Pick(7, 3, 0), [&](int index) {
+               const float length = 1.75f + 0.45f * Wobble(variant, index);
+               return Lathe({{0.16f, 0.6f}, {0.24f, length}, {0, length + 0.35f}}, 4, Ends::Open)
+                   .Paint(Shaded(ore, 0.6f), ore)
+                   .Glow(0.4f)
+                   .Turn({36 + 22 * Wobble(index, variant), 0, 0})
+                   .Move({0, 0.2f, 0});
+           });
+}
+
+Shape FallenLog(int variant, Form form) {
+    Shape log = Tube({{{0, 0.3f, -2.3f}, 0.48f}, {{0.15f, 0.26f, 0}, 0.42f}, {{0, 0.2f, 2.3f}, 0.36f}},
+                     form.Pick(7, 3, 3), Ends::Both);
+    log.Paint(darkWood, bark).PaintTops(moss, 0.8f).PaintWhere(cutWood, [](Vec3 middle) {
+        return std::abs(middle.z) > 2.2f;
+    });
+    log.Solid(Obstacle::Kind::Box, 0.9f);
+    if (!form.IsFull()) return log;
+    return log.Mottle() + Rod({0, 0.4f, 0.7f}, {0.6f, 1.15f, 1.1f}, 0.12f).Paint(bark) +
+           Mushroom(variant).Scale(1.5f).Move({-0.1f, 0.62f, -1.1f});
+}
+
+Shape Stump(int variant, Form form) {
+    Shape stump = Lathe({{0.75f, -0.2f}, {0.46f, 0.25f}, {0.42f, 0.75f}}, form.Pick(7, 4, 3)).Jitter(0.05f, variant);
+    return stump.Paint(darkWood, bark).PaintTops(cutWood, 0.9f).Solid(Obstacle::Kind::Box, 0.55f);
+}
+
+Shape Driftwood(int variant, Form form) {
+    const Vec3 knot{0.3f * Wobble(variant), 0.2f, 0};
+    Shape branch =
+        Tube({{{0, 0.05f, -1.5f}, 0.2f}, {knot, 0.16f}, {{-0.4f, 0.05f, 1.7f}, 0.06f}}, form.Pick(5, 3, 3), Ends::Both);
+    if (form.IsFull()) branch += Tube({{knot, 0.11f}, {{0.6f, 0.55f, 0.6f}, 0.07f}, {{0.7f, 0.95f, 1.2f}, 0}}, 4);
+    return branch.Paint(Shaded(driftwood, 0.8f), paleBark);
+}
+
+} // namespace Tolvan::Model

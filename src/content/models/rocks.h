@@ -1,0 +1,23 @@
+// Stone as it lies, and dead wood.
+#pragma once
+
+#include "content/shapes/shape.h"
+
+namespace Tolvan::Model {
+
+// A weathered block around the origin's upright, sunk a little, with nothing to stop a walker: a part for others.
+Shape Stone(Vec3 size, int seed, Form form);
+
+Shape Boulder(int variant, Form form);
+Shape MossyBoulder(int variant, Form form);
+// Leaning columns some 8 m high, to break up a cliff.
+Shape Crag(int variant, Form form);
+// To be walked or swum through along z.
+Shape RockArch(int variant, Form form);
+Shape OreSeam(int variant, Form form);
+
+Shape FallenLog(int variant, Form form);
+Shape Stump(int variant, Form form);
+Shape Driftwood(int variant, Form form);
+
+} // namespace Tolvan::Model
