@@ -98,6 +98,8 @@ void AddCutscene(const Element& screen, OpacityGroup& title, StartCutsceneContro
     const auto addStep = [&](const Illustration& picture, std::string captionKey) {
         AddCaption(picture.Root(), std::move(captionKey));
         picture.Root().GetNode().SetActive(false);
+        // Or its sound would be at full volume for one frame, before the fade.
+        picture.Group().SetAlpha(0);
         controller.steps.push_back({{picture.Group()}, {picture.Group()}, fadeInSeconds, fadeOutSeconds});
     };
     const Weather weather;

@@ -72,8 +72,11 @@ TEST_F(StartupTest, TheStoryPlaysOnEveryStartUntilItHasBeenSeenToItsEnd) {
 
     Launch();
     EXPECT_LT(RunUntil([] { return Shows("Forty days"); }), 3);
-    EXPECT_FALSE(Audio::Instance().Playing().empty());
-    EXPECT_NEAR(RunUntil([] { return Cutscene().IsInitialized(); }), 4 * 8.45, 0.3);
+    ASSERT_EQ(Audio::Instance().Playing().size(), 1U);
+    EXPECT_LT(Audio::Instance().Playing().front().volume, 0.2f) << "the sound fades in with the picture";
+    RunSeconds(1);
+    EXPECT_EQ(Audio::Instance().Playing().front().volume, 1);
+    EXPECT_NEAR(RunUntil([] { return Cutscene().IsInitialized(); }), 4 * 8.45 - 1, 0.3);
     EXPECT_LT(RunUntil([] { return !IsInStartScene(); }), 1);
 
     Launch();

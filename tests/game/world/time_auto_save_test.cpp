@@ -29,7 +29,7 @@ protected:
 
 TEST_F(TimeAutoSaveTest, ItSavesEveryMinuteEvenInAPause) {
     Models().gamePauseModel->Pause(GamePauseSource::MainMenu);
-    EXPECT_FALSE(SavesWithin(59.5));
+    EXPECT_FALSE(SavesWithin(59.5 - Time::RealNow())) << "the first minute counts from the launch";
     EXPECT_TRUE(SavesWithin(1));
     EXPECT_FALSE(SavesWithin(59));
     EXPECT_TRUE(SavesWithin(1));

@@ -12,7 +12,7 @@ void MessageView::Created() {
 }
 
 void MessageView::ShowMessage(std::string_view text, MessageColor color) {
-    std::rotate(messagesQueue.begin(), messagesQueue.begin() + 1, messagesQueue.end());
+    std::ranges::rotate(messagesQueue, messagesQueue.begin() + 1);
     Line& newest = messagesQueue.back();
     Label& label = *newest.label;
     label.SetColor(color == MessageColor::Red ? redColor : color == MessageColor::Green ? greenColor : whiteColor);
