@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/island/island_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/scene_indices.h"
 #include "content/scenes/start_scene.h"
@@ -9,6 +10,14 @@ namespace {
 
 constexpr int saveSlot = 1;
 
+// The start scene has two seconds to wait anyway. Its title comes first.
+Routine PrepareBehindTitle(Island& island) {
+    co_await Until([] { return Scenes::Instance().CurrentIndex().has_value(); });
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await island.Prepare();
+}
+
 } // namespace
 
 Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFolder)
@@ -16,7 +25,9 @@ Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFo
     Scenes& scenes = Scenes::Instance();
     scenes.Define(SceneIndex::Start, {"Start", BuildStartScene});
     scenes.Define(SceneIndex::Main, {"Main", BuildMainScene});
+    scenes.Define(SceneIndex::Island, {"Island", [this](SceneLoad& load) { return BuildIslandScene(load, island); }});
     scenes.Load(SceneIndex::Start, LoadMode::InPlace);
+    SceneTree::Instance().Keeper().StartRoutine(PrepareBehindTitle(island));
 }
 
 } // namespace Tolvan

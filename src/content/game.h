@@ -1,6 +1,7 @@
 // The whole game, put together and ready for its first frame. It touches no device, so a test can run it as it is.
 #pragma once
 
+#include "content/island/island.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics.h"
@@ -31,6 +32,7 @@ private:
     SaveSystem saveSystem;
     Tweens tweens;
     ObjectPool objectPool;
+    Island island;
 };
 
 } // namespace Tolvan

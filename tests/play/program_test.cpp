@@ -1,95 +1,108 @@
-#include "support/sandbox_test.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <csignal>
+#include "content/island/places.h"
+#include "game/world/sky/day_night_cycle_model.h"
+#include "kits/character/character_saver.h"
+#include "kits/saving/save_system.h"
+#include "support/engine_test.h"
+#include "support/virtual_display.h"
 
 namespace Tolvan {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
-// The real program, with its log read through a pipe.
-class Program {
-public:
-    Program(std::string path, const std::filesystem::path& dataHome) {
-        std::array<int, 2> ends{};
-        EXPECT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
-        log = ends[0];
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        std::string variable = "XDG_DATA_HOME=" + dataHome.string();
-        const std::array<char*, 2> arguments{path.data(), nullptr};
-        std::string driver = "SDL_VIDEODRIVER=offscreen";
-        const std::array<char*, 3> environment{variable.data(), driver.data(), nullptr};
-        running = posix_spawn(&id, path.c_str(), &actions, nullptr, arguments.data(), environment.data()) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-    }
+constexpr std::string_view running = "is running";
+constexpr std::string_view onTheIsland = "updating terrain quality";
 
-    ~Program() {
-        Signal(SIGKILL);
-        ExitCode();
-        close(log);
-    }
-
-    // Empty once the program has ended.
-    std::string NextLogLine() const {
-        std::string line;
-        for (char c = 0; read(log, &c, 1) == 1 && c != '\n';) line += c;
-        return line;
-    }
-
-    void Signal(int signal) const {
-        if (running) kill(id, signal);
-    }
-
-    int ExitCode() {
-        int status = 0;
-        if (!std::exchange(running, false) || waitpid(id, &status, 0) != id) return -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t id = 0;
-    int log = -1;
-    bool running = false;
-};
-
+// The real program, seen only from outside.
 class ProgramTest : public SandboxTest {
 protected:
-    Program Launch() const { return {BuildFolder() / "tolvan", folder}; }
+    Process Launch(std::vector<std::string> variables = {"SDL_VIDEODRIVER=offscreen"}) const {
+        variables.push_back("XDG_DATA_HOME=" + folder.string());
+        return Process({BuildFolder() / "tolvan"}, variables);
+    }
+
+    // As far as the line with those words, or to the end.
+    static Lines LogOf(const Process& program, std::string_view until = "\n") {
+        Lines lines;
+        while (const std::optional<std::string> line = program.NextLine())
+            if (lines.emplace_back(*line).find(until) != std::string::npos) break;
+        return lines;
+    }
+
+    static void Await(const Process& program, std::string_view words) {
+        EXPECT_THAT(LogOf(program, words), AllOf(Contains(HasSubstr(std::string(words))), Not(Contains(StartsWith("error:")))));
+    }
+
+    static void Close(Process& program) {
+        program.Signal(SIGTERM);
+        EXPECT_THAT(LogOf(program), ElementsAre());
+        EXPECT_EQ(program.ExitCode(), 0);
+    }
+
+    template <class Record>
+    Record Saved(std::string_view key) const {
+        const Engine engine({.dataFolder = folder / "tolvan"});
+        return Deserialize<Record>(SaveSystem(1).GetRecord(key)).value();
+    }
 };
 
-TEST_F(ProgramTest, ASecondCopyStopsAndTheFirstSavesWhenTerminated) {
-    Program first = Launch();
-    ASSERT_THAT(first.NextLogLine(), HasSubstr("is running"));
+TEST_F(ProgramTest, ANewPlayerTapsThroughTheStoryWalksOffAndFindsTheSameSpotNextTime) {
+    const VirtualDisplay display;
+    const std::vector<std::string> onDisplay{"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11"};
 
-    Program second = Launch();
-    ASSERT_THAT(second.NextLogLine(), StartsWith("error: another copy of the game"));
+    Process first = Launch(onDisplay);
+    Await(first, running);
+    display.FocusGame();
+    while (!std::filesystem::exists(folder / "tolvan/preferences.json") && !HasFailure()) display.Do("mousemove 640 300 click 1 sleep 0.2");
+    Await(first, onTheIsland);
+    display.Do("mousedown 1 sleep 0.3 mousemove 760 300 sleep 0.3 mouseup 1 keydown w sleep 2 keyup w sleep 1");
+    Close(first);
+
+    const auto left = Saved<CharacterData>("Player");
+    const auto leftAt = Saved<DayNightCycleData>("DayNightCycleModel");
+    EXPECT_GT(glm::distance(OnMap(left.position), OnMap(Places::start.position)), 1);
+    EXPECT_GT(left.heading, Places::start.heading + 10);
+
+    Process second = Launch(onDisplay);
+    Await(second, onTheIsland);
+    Close(second);
+
+    const auto found = Saved<CharacterData>("Player");
+    const auto foundAt = Saved<DayNightCycleData>("DayNightCycleModel");
+    EXPECT_LT(glm::distance(found.position, left.position), 0.02f);
+    EXPECT_NEAR(found.heading, left.heading, 0.01f);
+    EXPECT_THAT(foundAt.time - leftAt.time, AllOf(testing::Gt(0), testing::Lt(0.002f)));
+}
+
+TEST_F(ProgramTest, ASecondCopyStopsAndLeavesTheFirstRunning) {
+    Process first = Launch();
+    Await(first, running);
+
+    Process second = Launch();
+    EXPECT_THAT(LogOf(second), ElementsAre(StartsWith("error: another copy of the game")));
     EXPECT_EQ(second.ExitCode(), 1);
-    EXPECT_FALSE(std::filesystem::exists(folder / "tolvan/slot-1.json"));
 
-    first.Signal(SIGTERM);
-    EXPECT_EQ(first.NextLogLine(), "");
-    EXPECT_EQ(first.ExitCode(), 0);
-    EXPECT_THAT(Contents("tolvan/slot-1.json"), StartsWith(R"({"version":1,"records":{)"));
+    Close(first);
+}
+
+TEST_F(ProgramTest, WithNoDisplayItSaysSoAndStops) {
+    Process program = Launch({"DISPLAY=", "SDL_VIDEODRIVER=x11"});
+    EXPECT_THAT(LogOf(program), ElementsAre(StartsWith("error: there is no display")));
+    EXPECT_EQ(program.ExitCode(), 1);
 }
 
 TEST_F(ProgramTest, ASlotFromANewerGameStopsItAndIsLeftUntouched) {
     const std::string newer = R"({"version": 2, "worlds": []})";
     Put("tolvan/slot-1.json", newer);
 
-    Program program = Launch();
+    Process program = Launch();
 
-    ASSERT_THAT(program.NextLogLine(), AllOf(StartsWith("error:"), HasSubstr("newer version")));
+    EXPECT_THAT(LogOf(program), ElementsAre(AllOf(StartsWith("error:"), HasSubstr("newer version"))));
     EXPECT_EQ(program.ExitCode(), 1);
     EXPECT_EQ(Contents("tolvan/slot-1.json"), newer);
 }

@@ -1,9 +1,12 @@
-// A fixture with the real game, started as far as its main scene by a player who has seen the cut-scene.
+// A fixture with the real game, started by a player who has seen the cut-scene and now stands on the island.
 #pragma once
 
 #include "content/game.h"
 #include "content/scenes/scene_indices.h"
+#include "game/framework/models_holder.h"
 #include "game/framework/startup/start_cutscene_controller.h"
+#include "game/world/scenes/scene_transition_model.h"
+#include "kits/character/character_locomotion.h"
 #include "support/engine_test.h"
 
 namespace Tolvan {
@@ -12,13 +15,22 @@ class GameTest : public SandboxTest {
 protected:
     GameTest() { Launch(); }
 
-    // A game that is still running is dropped unsaved, as in a crash. Returns before the scene's first frame.
-    void Launch() {
-        game.emplace(EngineSettings{.dataFolder = folder}, BuildFolder() / "assets");
+    // A game that is still running is dropped unsaved, as in a crash. Returns before the first frame.
+    void Start() {
+        game.emplace(EngineSettings{.dataFolder = folder, .device = device}, BuildFolder() / "assets");
         Preferences::Instance().SetInt(StartCutsceneController::finishedPreference, 1);
-        // In long frames, to be done with the title's wait.
-        while (Scenes::Instance().CurrentIndex() != SceneIndex::Main)
-            Engine::Instance().RunFrame(10 * Time::physicsStepSeconds);
+    }
+
+    // Through the title and any loading, and the first frame after.
+    static void RunUntilControl() {
+        while (Scenes::Instance().CurrentIndex() <= SceneIndex::Start) Engine::Instance().RunFrame(0.1);
+        while (Models().sceneTransitionModel->IsSceneTransition()) RunFrames();
+        RunFrames();
+    }
+
+    void Launch() {
+        Start();
+        RunUntilControl();
     }
 
     void Restart() {
@@ -27,6 +39,13 @@ protected:
     }
 
     static Node& Top() { return SceneTree::Instance().Top(); }
+
+    static void PutPlayerAt(Vec3 feet, float heading = 0) {
+        Models().playerGO->Get<CharacterLocomotion>()->SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
+    }
+
+    // For the next launch.
+    DeviceInfo device;
 
 private:
     std::optional<Game> game;

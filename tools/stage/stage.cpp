@@ -5,7 +5,9 @@
 #include "game/framework/models_holder.h"
 #include "game/framework/startup/start_cutscene_controller.h"
 #include "game/player/movement/player_abilities.h"
+#include "game/world/scenes/scene_transition_model.h"
 #include "game/world/sky/day_night_cycle_model.h"
+#include "kits/character/first_person_view.h"
 #include "kits/character/first_person_view.h"
 
 #include <cmath>
@@ -13,19 +15,19 @@
 
 namespace Tolvan {
 
-Stage::TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "tolvan-XXXXXX";
     if (!mkdtemp(name.data())) throw StartupError("cannot make " + name);
     path = name;
 }
 
-Stage::TemporaryFolder::~TemporaryFolder() {
+TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
 }
 
-Stage::Stage(glm::ivec2 screenSize, Launch launch)
-    : game({.dataFolder = folder.path, .device = {.memoryMegabytes = 8192}}, Host::AssetsFolder()),
+Stage::Stage(glm::ivec2 screenSize, Launch launch, Preset preset)
+    : game({.dataFolder = folder.path, .device = {.memoryMegabytes = static_cast<int>(preset)}}, Host::AssetsFolder()),
       window("Tolvan", Window::Kind::Offscreen, screenSize),
       renderer(Host::AssetsFolder()) {
     Screen::Instance().SetSize(screenSize);
@@ -38,15 +40,15 @@ void Stage::Run(double seconds) {
 }
 
 void Stage::RunUntilControl() {
-    while (Scenes::Instance().CurrentIndex() != SceneIndex::Main) Run(frameSeconds);
-    Run(0.1);
+    while (Scenes::Instance().CurrentIndex() <= SceneIndex::Start || Models().sceneTransitionModel->IsSceneTransition()) Run(frameSeconds);
+    Run(0.5);
 }
 
 void Stage::StandAt(Vec3 feet, float heading, float pitch) {
-    // Held still, so that a picture can be taken from the air.
-    PlayerLocomotion().SetTimeScale(0);
-    PlayerLocomotion().SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
-    Models().playerGO->FindBelow<FirstPersonView>()->SetPitch(pitch);
+    auto& player = *Models().playerGO->Get<CharacterLocomotion>();
+    player.SetTimeScale(0);
+    player.SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
+    player.GetNode().FindBelow<FirstPersonView>()->SetPitch(pitch);
     Run(frameSeconds);
 }
 

@@ -5,9 +5,15 @@
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 
-#include <optional>
-
 namespace Tolvan {
+
+struct TemporaryFolder {
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    std::filesystem::path path;
+};
 
 class Stage {
 public:
@@ -16,8 +22,11 @@ public:
     // Only the first plays the cut-scene.
     enum class Launch { First, Later };
 
+    // A new game picks it by the memory of its device, which these are.
+    enum class Preset { Low = 2048, Middle = 4096, High = 8192 };
+
     // A new game, before its first frame.
-    explicit Stage(glm::ivec2 screenSize = Screen::startingSize, Launch launch = Launch::Later);
+    explicit Stage(glm::ivec2 screenSize = Screen::startingSize, Launch launch = Launch::Later, Preset preset = Preset::High);
 
     // Without drawing.
     static void Run(double seconds);
@@ -32,14 +41,6 @@ public:
     std::size_t TriangleCount() const { return renderer.TriangleCount(); }
 
 private:
-    struct TemporaryFolder {
-        TemporaryFolder();
-        TemporaryFolder(const TemporaryFolder&) = delete;
-        ~TemporaryFolder();
-
-        std::filesystem::path path;
-    };
-
     TemporaryFolder folder;
     Game game;
     Window window;

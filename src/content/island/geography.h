@@ -56,6 +56,8 @@ struct Geography {
     std::vector<Area> glades;
     // Trodden bare.
     std::vector<Area> yards;
+    // Nothing is scattered here.
+    std::vector<Area> clearings;
 };
 
 Geography IslandGeography();

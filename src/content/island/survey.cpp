@@ -15,22 +15,6 @@ Chart ChartRegion(std::span<const Area> areas, float wander = 18) {
         8, [&](Vec2 place) { return Cover(areas, place + Vec2{Noise(place, 55, 20), Noise(place, 55, 21)} * wander); }};
 }
 
-Color TurfColor(const Site& site) {
-    using namespace Palette;
-    const Vec2 place = OnMap(site.position);
-    const float patches = Ramp(-0.5f, 0.7f, Noise(place, 31, 30) + 0.4f * Noise(place, 9, 31));
-    Color color = glm::mix(glm::mix(grass, sunnyGrass, patches * 0.85f), woodFloor, site.wooded * 0.7f);
-    const auto blend = [&](float amount, Color first, Color second) {
-        if (amount > 0) color = glm::mix(color, glm::mix(first, second, patches), amount);
-    };
-    blend(site.savanna, sunnyGrass, dryGrass);
-    blend(site.jungle, jungleFloor, woodFloor);
-    blend(site.heights, moss, heath);
-    blend(site.orchard * 0.7f, grass, sunnyGrass);
-    blend(site.swamp, Shaded(bog, 0.85f), glm::mix(bog, moss, 0.5f));
-    return color;
-}
-
 Color RockColor(const Site& site) {
     const float strata = Noise({site.position.y * 7, (site.position.x + site.position.z) * 0.4f}, 30, 32);
     const Color stone = glm::mix(Palette::rock, Palette::warmRock, Ramp(-0.3f, 0.4f, strata + site.savanna));
@@ -91,8 +75,15 @@ Site Survey::At(Vec2 place) const {
     };
 }
 
-Color GroundColor(const Site& site) {
+bool Survey::IsOpenSea(Vec2 place) const {
+    const glm::ivec2 point = place / ground.CellSize();
+    return ground.At(point.x, point.y) < seaLevel - 5;
+}
+
+Color Survey::ColorAt(Vec2 place) const {
     using namespace Palette;
+    if (IsOpenSea(place)) return seaBed;
+    const Site site = At(place);
     const Color beach =
         glm::mix(glm::mix(seaBed, wetSand, Ramp(-5, -1, site.aboveWater)), sand, Ramp(0.05f, 0.5f, site.aboveWater));
     Color color = site.sand == 1 ? beach : glm::mix(TurfColor(site), beach, site.sand);
@@ -105,6 +96,22 @@ Color GroundColor(const Site& site) {
     }
     const float bare = std::max(Ramp(0.75f, 1.0f, site.slope), Ramp(98, 112, site.position.y));
     return bare == 0 ? color : glm::mix(color, RockColor(site), bare);
+}
+
+Color TurfColor(const Site& site) {
+    using namespace Palette;
+    const Vec2 place = OnMap(site.position);
+    const float patches = Ramp(-0.5f, 0.7f, Noise(place, 31, 30) + 0.4f * Noise(place, 9, 31));
+    Color color = glm::mix(glm::mix(grass, sunnyGrass, patches * 0.85f), woodFloor, site.wooded * 0.7f);
+    const auto blend = [&](float amount, Color first, Color second) {
+        if (amount > 0) color = glm::mix(color, glm::mix(first, second, patches), amount);
+    };
+    blend(site.savanna, sunnyGrass, dryGrass);
+    blend(site.jungle, jungleFloor, woodFloor);
+    blend(site.heights, moss, heath);
+    blend(site.orchard * 0.7f, grass, sunnyGrass);
+    blend(site.swamp, Shaded(bog, 0.85f), glm::mix(bog, moss, 0.5f));
+    return color;
 }
 
 } // namespace Tolvan

@@ -36,6 +36,10 @@ public:
     Survey(const Geography& geography, const HeightField& surveyed, Chart shoreChart, Chart treadChart);
 
     Site At(Vec2 place) const;
+    Color ColorAt(Vec2 place) const;
+
+    // Too deep for anything to stand or be seen there. It is much quicker to ask than At.
+    bool IsOpenSea(Vec2 place) const;
 
 private:
     const HeightField& ground;
@@ -51,6 +55,7 @@ private:
     Chart bamboo;
 };
 
-Color GroundColor(const Site& site);
+// Of the grass there, if there were any.
+Color TurfColor(const Site& site);
 
 } // namespace Tolvan

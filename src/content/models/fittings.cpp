@@ -42,6 +42,13 @@ Shape Fire(float size, Color color) {
     return fire.Scale(size);
 }
 
+Shape Halo() {
+    return Lathe({{1, 0}, {0.45f, 0.002f}, {0, 0.01f}}, 10, Ends::Open)
+        .Paint(WithAlpha(Colors::white, 0), WithAlpha(Colors::white, 0.6f))
+        .Turn({-90, 0, 0})
+        .TwoSided();
+}
+
 Shape Hearth() {
     return Around(9, [](int index) { return Stone({0.42f, 0.26f, 0.36f}, index, Form(1)).Move({0, 0, 0.75f}); }) +
            Around(5, [](int) { return Rod({0, 0.03f, 0.55f}, {0.05f, 0.42f, 0}, 0.08f).Paint(bark, gloom); }) +

@@ -8,6 +8,8 @@ namespace Tolvan::Model {
 
 // Tongues of flame of this height. Wherever they end up, the scene adds their light, smoke and sound.
 Shape Fire(float size, Color color = Palette::orange);
+// A disc of light that fades to its rim, 1 m out, to be turned to the eye.
+Shape Halo();
 // A ring of stones around charred logs.
 Shape Hearth();
 // Hangs below the origin.

@@ -22,8 +22,7 @@ Shape Stone(Vec3 size, int seed, Form form) {
 }
 
 Shape Boulder(int variant, Form form) {
-    Shape boulder =
-        Stone({2.1f, 1.25f + 0.3f * Wobble(variant, 4), 1.7f}, variant, form).Solid(Obstacle::Kind::Box, 0.75f);
+    Shape boulder = Stone({2.1f, 1.25f + 0.3f * Wobble(variant, 4), 1.7f}, variant, form);
     if (form.IsFull()) boulder += Stone({0.9f, 0.45f, 0.75f}, variant + 9, Form(1)).Move({1.05f, 0, 0.6f});
     return boulder;
 }
@@ -33,12 +32,8 @@ Shape MossyBoulder(int variant, Form form) {
 }
 
 Shape Crag(int variant, Form form) {
-    Shape crag = Stone({6, 9, 5}, variant, form).Solid(Obstacle::Kind::Box, 0.75f);
-    if (!form.IsDistant())
-        crag += Stone({4.4f, 6, 4}, variant + 4, form)
-                    .Solid(Obstacle::Kind::Box, 0.75f)
-                    .Turn({0, 0, -7})
-                    .Move({3.1f, -0.5f, 0.8f});
+    Shape crag = Stone({6, 9, 5}, variant, form);
+    if (!form.IsDistant()) crag += Stone({4.4f, 6, 4}, variant + 4, form).Turn({0, 0, -7}).Move({3.1f, -0.5f, 0.8f});
     if (form.IsFull()) crag += Stone({3.4f, 3.8f, 3.2f}, variant + 8, form).Move({-2.1f, -0.5f, 1.4f});
     return variant % 2 == 0 ? crag.PaintTops(moss, 0.85f) : crag;
 }
@@ -56,14 +51,12 @@ Shape RockArch(int variant, Form form) {
                       form.Pick(7, 5, 4));
     arch.Jitter(0.55f, variant).Paint(darkRock, glm::mix(warmRock, paleRock, 0.6f)).PaintTops(grass, 0.72f).Mottle();
     if (!form.IsDistant()) arch += Stone({5, 4, 5}, variant, form).Move({-10, -1, 1.5f});
-    return arch + Unseen({4.6f, 12, 4.6f}).Move({6.9f, -4, 0}).Mirror();
+    return arch;
 }
 
 Shape OreSeam(int variant, Form form) {
     const Color ore = std::array{copper, crystal, gold}[variant % 3];
-    Shape seam = Stone({2.6f, 1.9f, 2.2f}, variant, form)
-                     .Paint(Shaded(darkRock, 0.75f), darkRock)
-                     .Solid(Obstacle::Kind::Box, 0.75f);
+    Shape seam = Stone({2.6f, 1.9f, 2.2f}, variant, form).Paint(Shaded(darkRock, 0.75f), darkRock);
     return seam + Around(form.Pick(7, 3, 0), [&](int index) {
                const float length = 1.75f + 0.45f * Wobble(variant, index);
                return Lathe({{0.16f, 0.6f}, {0.24f, length}, {0, length + 0.35f}}, 4, Ends::Open)

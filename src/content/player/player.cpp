@@ -13,6 +13,7 @@
 #include "game/player/movement/footsteps.h"
 #include "game/player/movement/player_abilities.h"
 #include "game/player/movement/player_swim_controller.h"
+#include "game/world/scenery.h"
 #include "kits/character/character_saver.h"
 
 namespace Tolvan {
@@ -118,6 +119,7 @@ void AddEyes(Node& eyes, CharacterLocomotion& locomotion) {
     overlay.isOverlay = true;
     overlay.layers = {Layer::HeldItem};
     overlay.nearDistance = 0.02f;
+    overlay.GetNode().Add<NoFogOnCamera>();
 }
 
 void AddFootsteps(Node& player, const PlayerClips& clips) {

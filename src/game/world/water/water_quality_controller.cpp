@@ -1,4 +1,4 @@
-#include "game/world/water_quality_controller.h"
+#include "game/world/water/water_quality_controller.h"
 
 #include "game/framework/models_holder.h"
 

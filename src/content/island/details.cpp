@@ -1,0 +1,72 @@
+#include "content/island/planting.h"
+#include "content/models/plants.h"
+#include "content/shapes/noise.h"
+
+#include <optional>
+
+namespace Tolvan {
+namespace {
+
+enum Kind { Tuft, Flowers, Sprig, Reeds, LilyPads, Mushroom, Pebble, Shell, Coral };
+
+constexpr std::array models{Model::Tuft,     Model::Flowers, Model::Sprig, Model::Reeds, Model::LilyPads,
+                            Model::Mushroom, Model::Pebble,  Model::Shell, Model::Coral};
+constexpr int variants = 5;
+
+std::optional<Kind> WaterDetailFor(const Site& site, float drift, Lot lot) {
+    if (!site.isFreshWater)
+        return site.aboveWater < -1 && site.aboveWater > -4 && lot.Meets(0.07f * drift) ? std::optional(Coral)
+                                                                                        : std::nullopt;
+    if (site.aboveWater > -0.4f) return lot.Meets(0.1f + 0.75f * drift) ? std::optional(Reeds) : std::nullopt;
+    return lot.Meets(0.02f + 0.3f * drift) ? std::optional(LilyPads) : std::nullopt;
+}
+
+std::optional<Kind> DetailFor(const Site& site, Lot lot) {
+    if (site.slope > 0.8f || site.position.y > 104) return {};
+    const float drift = Ramp(-0.1f, 0.5f, Noise(OnMap(site.position), 9, 50));
+    if (site.aboveWater < (site.isFreshWater ? 0.25f : -0.3f)) return WaterDetailFor(site, drift, lot);
+    const float turf = (1 - site.sand) * Ramp(1.2f, 2.2f, site.fromTread);
+    const float shade = std::max(site.wooded, site.jungle);
+    if (lot.Meets(site.sand * 0.035f)) return Shell;
+    if (lot.Meets(0.015f + 0.06f * site.heights + 0.03f * site.sand + (site.fromTread < 2.4f ? 0.14f : 0)))
+        return Pebble;
+    if (lot.Meets(turf * (1 - shade) * (1 - site.swamp) *
+                  (0.02f + 0.3f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51)))))
+        return Flowers;
+    if (lot.Meets(turf * (0.05f * shade + 0.16f * site.jungle))) return Sprig;
+    if (lot.Meets(turf * 0.015f * (shade + site.swamp))) return Mushroom;
+    if (lot.Meets(turf * (0.3f + 0.55f * drift) * (1 - 0.45f * shade) +
+                  site.sand * Ramp(1.1f, 1.6f, site.aboveWater) * 0.25f * drift))
+        return Tuft;
+    return {};
+}
+
+} // namespace
+
+std::vector<MeshPtr> DetailMeshes() {
+    std::vector<MeshPtr> meshes;
+    for (const auto model : models)
+        for (int variant = 0; variant < variants; ++variant) meshes.push_back(MakeMesh(model(variant).faces));
+    return meshes;
+}
+
+void StrewDetails(std::vector<TerrainDetail>& details, const Survey& survey, Vec2 strip) {
+    RandomGenerator random(static_cast<std::uint64_t>(strip.x));
+    ForEachPlot(1.6f, strip, random, [&](Vec2 place) {
+        if (survey.IsOpenSea(place)) return;
+        const Site site = survey.At(place);
+        const std::optional<Kind> kind = DetailFor(site, Lot(random));
+        if (!kind) return;
+
+        int variant = random.IntegerBetween(0, variants - 1);
+        // Flowers of a colour keep together.
+        if (kind == Flowers && variant != 0) variant = static_cast<int>((Noise(place, 40, 52) + 2) * 5) % variants;
+        TerrainDetail detail{site.position, random.Between(0, 360), random.Between(0.75f, 1.4f), Colors::white,
+                             static_cast<std::uint16_t>(*kind * variants + variant)};
+        if (kind == Tuft) detail.tint = Shaded(TurfColor(site), 1.24f);
+        if (kind == LilyPads) detail.position.y += 0.04f - site.aboveWater;
+        details.push_back(detail);
+    });
+}
+
+} // namespace Tolvan

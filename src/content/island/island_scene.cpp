@@ -1,0 +1,124 @@
+#include "content/island/island_scene.h"
+
+#include "content/island/chart.h"
+#include "content/island/places.h"
+#include "content/island/pools.h"
+#include "content/models/ruins.h"
+#include "content/shapes/palette.h"
+#include "engine/core/enum_names.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/water_surface.h"
+#include "game/framework/layers.h"
+#include "game/world/scenery.h"
+#include "game/world/water/water_quality_controller.h"
+
+namespace Tolvan {
+namespace {
+
+// The wall stands this far from the origin, to the north and to the east.
+constexpr float worldSize = 1000;
+
+void AddGround(Node& root, const Island& island) {
+    Node& ground = root.AddChild("Terrain");
+    ground.layer = Layer::Ground;
+    ground.Add<Terrain>(island.Surface());
+    ground.Add<TerrainQualitySettings>();
+    ground.Add<TerrainCollider>(island.Ground());
+}
+
+Node& AddSurface(Node& water, const Pool& body, bool isSea, WaterDetail detail) {
+    Node& node = water.AddInactiveChild(EnumName(detail));
+    auto& surface = node.Add<WaterSurface>();
+    surface.size = body.size;
+    surface.isSea = isSea;
+    surface.detail = detail;
+    if (!isSea) {
+        surface.shallowColor = body.shallowColor;
+        surface.deepColor = body.deepColor;
+        surface.opaqueDepth = 3 - 3 * body.silt;
+    }
+
+    auto& drift = node.Add<AnimatedUVs>();
+    drift.speedY = isSea ? -0.016f : -0.006f;
+    drift.speedx = drift.speedY / 3;
+    return node;
+}
+
+void AddWater(Node& root, const Pool& body, bool isSea) {
+    Node& water = root.AddChild(std::string(body.name));
+    water.SetLocalPosition(body.center);
+    water.layer = Layer::Water;
+    water.tag = Tag::Water;
+    auto& collider = water.Add<BoxCollider>();
+    collider.size = {body.size.x, body.depth, body.size.y};
+    collider.center = {0, -body.depth / 2, 0};
+
+    water.Add<WaterQualityController>().waters = {
+        {WaterQuality::Low, AddSurface(water, body, isSea, WaterDetail::Plain)},
+        {WaterQuality::Mid, AddSurface(water, body, isSea, WaterDetail::Rippling)},
+        {WaterQuality::High, AddSurface(water, body, isSea, WaterDetail::Sparkling)},
+    };
+}
+
+void AddBarrier(Node& root) {
+    Node& barrier = root.AddChild("Barrier");
+    barrier.layer = Layer::Barrier;
+    barrier.SetLocalPosition({worldSize / 2, seaLevel, worldSize / 2});
+    constexpr float thickness = 10;
+    for (const Vec3 side : {Axis::right, -Axis::right, Axis::forward, -Axis::forward}) {
+        auto& wall = barrier.Add<BoxCollider>();
+        wall.center = side * (worldSize + thickness) / 2.0f;
+        wall.size = glm::mix(Vec3{worldSize + thickness}, Vec3{thickness}, glm::abs(side));
+    }
+}
+
+// Pollen by day and fireflies by night, and where the idol's eye finds the player.
+Node& AddMotes(Node& root) {
+    Node& follower = root.AddChild("AroundPlayer");
+    follower.Add<FollowPlayer>();
+    follower.Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Spark,
+                                                .count = 40,
+                                                .lifetime = 7,
+                                                .area = {14, 4, 14},
+                                                .velocity = {0.25f, 0.05f, 0.1f},
+                                                .scatter = 0.3f,
+                                                .startSize = 0.07f,
+                                                .endSize = 0.07f,
+                                                .startColor = WithAlpha(Palette::yellow, 0.7f),
+                                                .endColor = WithAlpha(Palette::lightLeaf, 0.7f)},
+                                  Emission::Surrounding);
+    return follower;
+}
+
+void AddIdolEye(Node& temple, const Island& island, Node& watched) {
+    Node& eye = temple.AddChild("IdolEye");
+    eye.SetLocalPosition(Model::templeEye);
+    eye.Add<MeshRenderer>(island.IdolEye());
+    eye.Add<LookAt>().target = watched;
+}
+
+} // namespace
+
+Routine BuildIslandScene(SceneLoad& load, const Island& island) {
+    co_await Until([&island] { return island.IsPrepared(); });
+    Node& root = load.Root();
+    AddGround(root, island);
+    AddWater(root, {"Sea", {mapSize / 2, seaLevel, mapSize / 2}, Vec2{mapSize}, seaLevel}, true);
+    for (const Pool& pool : pools) AddWater(root, pool, false);
+    AddBarrier(root);
+    island.Sounds().AddZones(root);
+    Node& aroundPlayer = AddMotes(root);
+
+    constexpr std::size_t propsInAFrame = 3000;
+    Node& props = root.AddChild("Props");
+    const std::span placements = island.Placements();
+    for (std::size_t index = 0; index < placements.size(); ++index) {
+        Node& prop = AddProp(props, island, placements[index]);
+        if (placements[index].kind == PropKind::Temple) AddIdolEye(prop, island, aroundPlayer);
+        if ((index + 1) % propsInAFrame == 0)
+            co_await load.Built(static_cast<float>(index) / static_cast<float>(placements.size()));
+    }
+}
+
+} // namespace Tolvan

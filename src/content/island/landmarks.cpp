@@ -1,0 +1,258 @@
+#include "content/island/landmarks.h"
+
+#include "content/island/places.h"
+
+#include <optional>
+
+namespace Tolvan {
+namespace {
+
+using enum PropKind;
+
+struct Sight {
+    PropKind kind;
+    Vec2 place;
+    float heading = 0;
+    int variant = 0;
+    float scale = 1;
+    // Where it does not stand on the ground.
+    std::optional<float> height;
+};
+
+using Sights = std::vector<Sight>;
+
+Sights StartBeach() {
+    return {
+        {Rowboat, {471.5f, 85}, 130},
+        {TornSail, {470, 96}, 200},
+        {Crate, {467.6f, 86.5f}, 20},
+        {Crate, {473.5f, 80.2f}, 50, 1},
+        {Crate, {473, 99}, 70, 1, 1.2f},
+        {Flotsam, {469, 80.5f}, 30},
+        {Flotsam, {474, 91}, 100, 1},
+        {Flotsam, {470, 68}, 200, 2},
+        {Flotsam, {483, 111}, 0, 2},
+        {Driftwood, {466, 64}, 60},
+        {LeanTo, {454, 97}, 115},
+        {Campfire, {458, 94}},
+        {Crate, {454.5f, 93.5f}, 10},
+        {SignalPole, {466, 55}, 20},
+        {SignalPole, {556, 108}, 170, 0, 1.3f},
+        {Jetty, {500, 121}, 165, 0, 1, seaLevel + 0.55f},
+        {Palm, {459.5f, 89}, 75, 3, 1.05f},
+        {Palm, {458, 91.5f}, 330, 1, 0.85f},
+        {Palm, {474.5f, 106}, 110, 3},
+        {Palm, {476, 110}, 60, 2, 1.2f},
+        {Palm, {473, 112}, 200, 0, 0.85f},
+        {Palm, {459, 66}, 130, 2},
+        {Palm, {456, 68}, 230, 1, 0.85f},
+        {Palm, {514, 34}, 300, 3},
+        {Palm, {518, 36}, 60, 2, 0.8f},
+        {Palm, {523, 36}, 140, 1, 1.1f},
+        {Boulder, {482, 101}, 0, 1, 1.5f},
+        {Boulder, {484.5f, 102.5f}, 70, 2, 0.9f},
+        {Boulder, {479, 58}, 0, 3, 1.8f},
+        {Boulder, {452, 79}, 40, 0, 1.1f},
+        {RockArch, {539, 84}, 70, 0, 1.15f, seaLevel - 0.5f},
+        {Signpost, {474, 126}, 0, 1},
+    };
+}
+
+Sights MidMeadow() {
+    return {
+        {GreatTree, {424, 398}, 20},
+        {StandingStone, {412, 372}, 50},
+        {StandingStone, {410.5f, 378}, 95, 1},
+        {StandingStone, {414, 384}, 140, 2},
+        {Dolmen, {421, 385}, 200},
+        {StandingStone, {426.5f, 379}, 255, 2},
+        {StandingStone, {425, 372}, 300, 1, 0.8f},
+        {MossyBoulder, {419, 377}, 0, 1, 0.9f},
+        {Signpost, {412.5f, 361.5f}, 90, 1},
+        {FallenLog, {397, 372}, 60},
+        {FloweringBush, {401, 368}, 0, 2},
+    };
+}
+
+Sights Shipwreck() {
+    return {
+        {ShipStern, {855, 322}, 212, 0, 1, 11},
+        {ShipBow, {861, 305}, 150, 0, 1, 10.6f},
+        {Anchor, {843, 306}, 250},
+        {Crate, {846, 316}, 10, 0, 1.2f},
+        {Crate, {845, 317.4f}, 40},
+        {Crate, {851, 309}, 80, 1, 1.3f},
+        {Crate, {840, 300}, 0, 1},
+        {Flotsam, {841, 312}, 0, 0, 1.4f},
+        {Flotsam, {849, 313}, 90, 1, 1.6f},
+        {Flotsam, {848, 298}, 40, 2, 1.5f},
+        {Flotsam, {838, 324}, 140, 1, 1.3f},
+        {Rowboat, {845, 284}, 40},
+        {TornSail, {841, 336}, 240, 0, 1.2f},
+        {Crag, {874, 299}, 0, 1, 0.9f},
+        {Crag, {880, 326}, 120, 3, 1.2f},
+        {Boulder, {865, 314}, 0, 2, 2.2f},
+        {Palm, {836, 328}, 110, 2, 1.1f},
+        {Palm, {833, 331}, 20, 1},
+        {WhaleBones, {773, 146}, 60},
+        {Signpost, {826, 314}, 0, 1},
+    };
+}
+
+Sights GoblinCamp() {
+    return {
+        {Campfire, {149, 561}, 50, 1},
+        {GoblinHut, {139.5f, 558}, 80},
+        {GoblinHut, {143, 570}, 140, 1, 1.25f},
+        {GoblinHut, {154, 571}, 200},
+        {Watchtower, {146, 550}, 110},
+        {Totem, {161, 553}, 160},
+        {Totem, {155.5f, 547.5f}, 120, 1},
+        {Torch, {162, 550.5f}},
+        {Torch, {158, 546}},
+        {Torch, {147.5f, 566.5f}},
+        {Stakes, {163, 557}, 105},
+        {Stakes, {163.6f, 561.5f}, 88, 1},
+        {Stakes, {163, 566}, 70, 2},
+        {Stakes, {161, 570.5f}, 55},
+        {Stakes, {151.5f, 546.4f}, 170, 1},
+        {Stakes, {140, 549.5f}, 220, 2},
+        {Stakes, {136.5f, 553}, 240},
+        {Stakes, {135, 564}, 285, 1},
+        {Stakes, {149, 576}, 0, 2},
+        {FallenLog, {153.5f, 561.5f}, 10, 0, 0.7f},
+        {Totem, {209, 501.5f}, 110, 1},
+        {Totem, {196, 603}, 20},
+        {DeadTree, {170, 555}, 200, 1, 1.4f},
+    };
+}
+
+Sights MineYard() {
+    return {
+        {MineMouth, {423.5f, 592}, 180, 0, 1, 36.1f},
+        {Rails, {423.5f, 591.5f}, 180},
+        {MineCart, {423.1f, 581.5f}, 190, 0, 1, 36.35f},
+        {Hoist, {435.5f, 583}, 200},
+        {LampPost, {418.5f, 578}, 90},
+        {LampPost, {429, 574}, 270},
+        {Timbers, {414, 582}, 50},
+        {Crate, {429.5f, 585}, 10},
+        {Crate, {430.4f, 584}, 35, 0, 0.8f},
+        {OreSeam, {410.5f, 585}, 0, 1, 1.3f},
+        {OreSeam, {405, 576}, 70, 0, 1.2f},
+        {OreSeam, {441.5f, 575}, 30, 2, 1.2f},
+        {OreSeam, {431, 588}, 30, 0},
+        {OreSeam, {404, 563}, 30, 1},
+        {Crag, {406, 588}, 40, 0, 1.5f, 36},
+        {Crag, {442, 589}, 200, 2, 1.7f, 36},
+        {Crag, {399, 575}, 90, 1, 1.2f, 36},
+        {Crag, {448, 575}, 280, 3, 1.1f, 36},
+        {Tent, {409, 560}, 80},
+        {Campfire, {413.5f, 561}},
+        {Signpost, {427, 557}, 90},
+    };
+}
+
+Sights Gorge() {
+    return {
+        {RopeBridge, {865, 612}, 90, 0, 1, 34.4f},
+        {Gatehouse, {908, 612}, 270, 0, 1, 34.4f},
+        {Rubble, {907, 612}, 270},
+        {Tower, {932, 630}, 235},
+        {Brazier, {903, 608.5f}},
+        {Brazier, {903, 615.5f}},
+        {Torch, {862.5f, 608.6f}},
+        {Torch, {862.5f, 615.4f}},
+        {Cairn, {859, 604}},
+        {Signpost, {846, 604}, 90},
+        {Pine, {925, 599}, 0, 1, 1.1f},
+        {Pine, {946, 618}, 0, 2},
+        {RuinedWall, {918, 628}, 20, 1},
+    };
+}
+
+Sights TempleCourt() {
+    constexpr float axis = 426.4f;
+    Sights sights{
+        {Temple, {axis, 803}, 180, 0, 1, 18.95f},
+        {Archway, {axis, 769}, 180},
+        {Paving, {axis, 776.5f}},
+        {Paving, {axis, 784}, 0, 1},
+        {Paving, {axis, 791.5f}, 0, 2},
+        {Paving, {axis, 799}, 180},
+        {FallenColumn, {438, 789}, 60},
+        {FallenColumn, {411, 779}, 150, 1},
+        {RuinedWall, {416, 768.5f}, 180},
+        {RuinedWall, {437, 769}, 0, 1},
+        {RuinedWall, {451, 786}, 80, 2},
+        {RuinedWall, {402, 772}, 130, 1},
+        {StoneHead, {445, 796}, 220},
+        {Column, {384, 786}, 0, 1},
+        {Column, {377, 797}, 0, 0},
+    };
+    int column = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        sights.push_back({Guardian, {axis + side * 7.4f, 802}, 180});
+        sights.push_back({Brazier, {axis + side * 4.4f, 799.5f}});
+        sights.push_back({Brazier, {axis + side * 4.8f, 813.5f}, 0, 0, 1, 22.55f});
+        sights.push_back({BlossomTree, {axis + side * 19, 799}, 0, 1, 1.15f});
+        for (const float z : {781.0f, 787.5f, 794.0f})
+            sights.push_back({Column, {axis + side * 9.5f, z}, 0, std::array{0, 2, 0, 1, 0, 3}[column++]});
+    }
+    return sights;
+}
+
+Sights Wayside() {
+    return {
+        {Cairn, {452, 181}},
+        {FallenLog, {427, 219}, 20},
+        {Tent, {447, 262}, 250},
+        {Campfire, {442.5f, 259}},
+        {Stump, {444, 255.5f}},
+        {Cairn, {409, 296}, 0, 1},
+        {StandingStone, {525, 240}, 200, 1, 1.4f},
+        {Dolmen, {345, 235}, 60},
+        {Cairn, {384, 452}},
+        {RockArch, {410, 496}, 36, 1},
+        {LampPost, {427, 529}, 270},
+        {Cairn, {505, 336}, 0, 1},
+        {StoneHead, {622, 319}, 200},
+        {Cairn, {745, 308}},
+        {Cairn, {574, 148}},
+        {Tent, {668, 178}, 170},
+        {Campfire, {669, 173.8f}},
+        {Signpost, {331, 412}, 130},
+        {FallenLog, {281, 442}, 110, 1},
+        {StoneHead, {834, 452}, 270},
+        {RuinedWall, {799, 530}, 80},
+        {Column, {809, 553}, 0, 1},
+        {Cairn, {524, 529}},
+        {MineCart, {596, 545}, 70},
+        {StoneHead, {685, 560}, 160},
+        {StoneHead, {778, 682}, 220},
+        {Column, {688, 761}, 0, 2},
+        {FallenColumn, {681, 764}, 80},
+        {Archway, {571, 777.5f}, 85},
+        {Column, {497, 769}, 0, 3},
+        {Column, {356, 761}, 0, 0},
+        {StoneHead, {268, 723}, 140},
+        {WhaleBones, {560, 918}, 100},
+        {StoneHead, {245, 225}, 70, 0, 2},
+        {Rowboat, {318, 158}, 10},
+    };
+}
+
+} // namespace
+
+std::vector<Placement> PlaceLandmarks(const HeightField& ground) {
+    std::vector<Placement> placements;
+    for (const Sights& sights :
+         {StartBeach(), MidMeadow(), Shipwreck(), GoblinCamp(), MineYard(), Gorge(), TempleCourt(), Wayside()})
+        for (const auto& [kind, place, heading, variant, scale, height] : sights) {
+            const Vec3 position{place.x, height.value_or(ground.HeightAt(place)), place.y};
+            placements.push_back({kind, variant, {position, FromEuler({0, heading, 0}), Vec3{scale}}});
+        }
+    return placements;
+}
+
+} // namespace Tolvan

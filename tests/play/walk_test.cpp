@@ -1,0 +1,27 @@
+#include "content/island/trails.h"
+#include "game/player/bars/bar_models.h"
+#include "stage/walker.h"
+#include "support/game_test.h"
+
+namespace Tolvan {
+namespace {
+
+class WalkTest : public GameTest, public testing::WithParamInterface<Place> {};
+
+TEST_P(WalkTest, ItCanBeReachedFromTheStartByTouchAlone) {
+    const Node& player = *Models().playerGO;
+    Walker walker(Route(Places::start, GetParam()));
+    for (Vec3 earlier = player.Position(); walker.Steer();) {
+        RunFrames();
+        if (Time::FrameCount() % 250 != 0 || Time::Now() < 10) continue;
+        ASSERT_GT(glm::distance(std::exchange(earlier, player.Position()), player.Position()), 5) << "stuck at " << earlier.x << ", " << earlier.z;
+    }
+
+    EXPECT_LT(glm::distance(player.Position(), GetParam().position), 2.5f);
+    EXPECT_TRUE(Models().playerHealthModel->IsFull()) << "the way there has a fall in it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WalkTest, testing::ValuesIn(Places::all), [](const auto& each) { return std::string(each.param.name); });
+
+} // namespace
+} // namespace Tolvan

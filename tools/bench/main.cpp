@@ -1,0 +1,55 @@
+#include "bench/measures.h"
+#include "engine/core/log.h"
+
+#include <cstdlib>
+
+namespace Tolvan {
+namespace {
+
+void Report(std::string_view figure, double measured, double budget, std::string_view unit) {
+    fmt::print("{:<50}{:>9.2f}{:>9} {:<4}{}\n", figure, measured, budget, unit, measured > budget ? " OVER" : "");
+}
+
+void ReportUnmeasured(std::string_view figure, double budget, std::string_view unit, std::string_view reason) {
+    fmt::print("{:<50}{:>9}{:>9} {:<4} {}\n", figure, "-", budget, unit, reason);
+}
+
+void RunBenchmark() {
+    // The game's own notes would get between the figures.
+    const Log::Redirect errorsOnly([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) fmt::print(stderr, "error: {}\n", line);
+    });
+    const Samples launch = MeasureLaunch();
+    const RouteFigures high = MeasureRoute(Stage::Preset::High);
+    const RouteFigures middle = MeasureRoute(Stage::Preset::Middle);
+
+    fmt::print("{:<50}{:>9}{:>9}\n", "", "measured", "budget");
+    Report("Whole frame, middle preset: median", middle.wholeFrame.Median(), 12, "ms");
+    Report("Whole frame, middle preset: 99th percentile", middle.wholeFrame.Percentile(99), 20, "ms");
+    Report("Whole frame, high preset: median", high.wholeFrame.Median(), 18, "ms");
+    Report("Frame without drawing: median", middle.withoutDrawing.Median(), 0.7, "ms");
+    Report("Frame without drawing: worst", middle.withoutDrawing.Worst(), 4, "ms");
+    Report("Heap allocations in the median frame", middle.allocations.Median(), 0, "");
+    Report("Launch to control, on a later run", launch.Median() / 1000, 2.6, "s");
+    ReportUnmeasured("Entering or leaving a dungeon", 0.5, "s", "the game has no dungeon yet");
+    Report("Recording and writing a save", middle.save.Median(), 8, "ms");
+    Report("Peak memory", PeakMemory(), 260, "MiB");
+    ReportUnmeasured("Frame without drawing: 5,000 pieces against 500", 1.5, "x", "nothing can be built yet");
+
+    fmt::print("\nThe route has no fight and no base on it yet.\n");
+    for (const auto& [name, figures] : {std::pair{"middle", &middle}, {"high", &high}})
+        fmt::print("Triangles, {} preset: median {}, most {}\n", name, figures->triangles.Median(), figures->triangles.Worst());
+}
+
+} // namespace
+} // namespace Tolvan
+
+int main() {
+    try {
+        Tolvan::RunBenchmark();
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        Tolvan::Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

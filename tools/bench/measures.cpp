@@ -1,0 +1,110 @@
+#include "bench/measures.h"
+
+#include "bench/allocations.h"
+#include "content/island/trails.h"
+#include "content/scenes/scene_indices.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/files.h"
+#include "engine/host/host.h"
+#include "stage/process.h"
+#include "stage/walker.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+
+namespace Tolvan {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The walk takes a quarter of an hour. Every frame of it is run, but only one in this many is drawn.
+constexpr int drawnEvery = 20;
+constexpr int savedEvery = 3600;
+constexpr int longestWalk = 60 * 60 * 10;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void MeasureFrame(Stage& stage, RouteFigures& figures) {
+    const std::size_t allocationsBefore = AllocationsSoFar();
+    const Clock::time_point start = Clock::now();
+    Stage::Run(Stage::frameSeconds);
+    const double withoutDrawing = Since(start);
+    if (Time::FrameCount() % drawnEvery == 0) {
+        stage.Draw();
+        const std::size_t allocations = AllocationsSoFar() - allocationsBefore;
+        figures.wholeFrame.Add(Since(start));
+        figures.allocations.Add(static_cast<double>(allocations));
+        figures.triangles.Add(static_cast<double>(stage.TriangleCount()));
+    }
+    figures.withoutDrawing.Add(withoutDrawing);
+}
+
+void MeasureSave(RouteFigures& figures) {
+    const Clock::time_point start = Clock::now();
+    SaveSystem::Instance().SaveToSlot(1);
+    figures.save.Add(Since(start));
+}
+
+} // namespace
+
+double Samples::Percentile(double percent) const {
+    std::vector sorted = values;
+    std::ranges::sort(sorted);
+    return sorted.at(static_cast<std::size_t>(percent / 100 * static_cast<double>(sorted.size() - 1)));
+}
+
+RouteFigures MeasureRoute(Stage::Preset preset) {
+    Stage stage(Screen::startingSize, Stage::Launch::First, preset);
+    const AudioOutput speakers(AudioOutput::Kind::Loopback);
+    while (Scenes::Instance().CurrentIndex() != SceneIndex::Island) {
+        Stage::Run(Scenes::Instance().CurrentIndex() == SceneIndex::Start ? 0.5 : 0);
+        stage.Draw();
+    }
+    Stage::RunUntilControl();
+
+    RouteFigures figures;
+    constexpr std::array stops{Places::start, Places::ship, Places::bridge, Places::temple, Places::swamp, Places::mid, Places::mine};
+    for (std::size_t stop = 1; stop < stops.size(); ++stop) {
+        Walker walker(Route(stops[stop - 1], stops[stop]));
+        for (int frame = 0; walker.Steer(); ++frame) {
+            if (frame == longestWalk) throw std::runtime_error("the walk never reaches the " + std::string(stops[stop].name));
+            MeasureFrame(stage, figures);
+            if (frame % savedEvery == 0) MeasureSave(figures);
+        }
+    }
+    return figures;
+}
+
+Samples MeasureLaunch() {
+    const TemporaryFolder home;
+    std::filesystem::create_directory(home.path / "tolvan");
+    WriteAndSync(home.path / "tolvan/preferences.json", R"({"CutsceneFinished": 1})");
+
+    Samples launches;
+    for (int run = 0; run < 5; ++run) {
+        const Clock::time_point start = Clock::now();
+        Process game({Host::AssetsFolder().parent_path() / "tolvan"}, {"XDG_DATA_HOME=" + home.path.string(), "SDL_VIDEODRIVER=offscreen"});
+        // The island logs this in its first frame, by when a picture of it has been drawn.
+        for (std::optional<std::string> line = ""; line != "updating terrain quality"; line = game.NextLine())
+            if (!line || line->starts_with("error:")) throw std::runtime_error("the game does not start: " + line.value_or(""));
+        launches.Add(Since(start));
+        game.Signal(SIGTERM);
+        game.ExitCode();
+    }
+    return launches;
+}
+
+double PeakMemory() {
+    rusage own{};
+    rusage children{};
+    getrusage(RUSAGE_SELF, &own);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return static_cast<double>(std::max(own.ru_maxrss, children.ru_maxrss)) / 1024;
+}
+
+} // namespace Tolvan
