@@ -28,8 +28,7 @@ std::optional<Kind> DetailFor(const Site& site, Lot lot) {
     const float turf = (1 - site.sand) * Ramp(1.3f, 1.9f, site.fromTread);
     const float shade = std::max(site.wooded, site.jungle);
     if (lot.Meets(site.sand * 0.07f)) return Shell;
-    if (lot.Meets(0.012f + 0.05f * site.heights + (site.fromTread < 2.4f ? 0.1f * (1 - site.sand) : 0)))
-        return Pebble;
+    if (lot.Meets(0.012f + 0.05f * site.heights + (site.fromTread < 2.4f ? 0.1f * (1 - site.sand) : 0))) return Pebble;
     if (lot.Meets(turf * (1 - shade) * (1 - site.swamp) *
                   (0.035f + 0.4f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51)))))
         return Flowers;

@@ -25,7 +25,8 @@ Sights StartBeach() {
     return {
         {Rowboat, {472, 83.5f}, 310},
         {TornSail, {475.5f, 91}, 215},
-        {Crate, {468.2f, 87.5f}, 20}, {Crate, {469.3f, 88}, 50, 0, 0.7f},
+        {Crate, {468.2f, 87.5f}, 20},
+        {Crate, {469.3f, 88}, 50, 0, 0.7f},
         {Crate, {474.5f, 78.5f}, 50, 1},
         {Crate, {473, 99}, 70, 1, 1.2f},
         {Flotsam, {469, 80.5f}, 30},
