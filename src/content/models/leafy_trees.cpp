@@ -35,13 +35,14 @@ Vec3 BoughEnd(const LeafyTree& tree, int variant, int bough) {
 // One dome stands in for all the clouds.
 Shape FarFoliage(const LeafyTree& tree) {
     const float radius = (tree.reach + tree.crown.x * tree.boughScale) * 1.02f;
-    const float bottom = tree.height - tree.drop - tree.crown.y * tree.boughScale * 0.5f;
+    const float bottom = tree.height - tree.drop - tree.crown.y * tree.boughScale * 0.9f;
     const float top = tree.height + tree.crown.y * 1.1f;
     return Lump(Vec3{1}, 4, 2)
         .Cut([](Vec3 middle) { return middle.y < -0.6f; })
         .Warp([&](Vec3 point) {
-            const float width = point.y < 0 ? radius : radius * 0.82f;
-            return Vec3{point.x * width, point.y < 0 ? bottom : glm::mix(bottom, top, 0.25f + 0.75f * point.y), point.z * width};
+            const float width = point.y < 0 ? radius * 0.9f : radius * 0.92f;
+            return Vec3{point.x * width, point.y < 0 ? bottom : glm::mix(bottom, top, 0.42f + 0.58f * point.y),
+                        point.z * width};
         })
         .Paint(glm::mix(tree.shade, tree.sunlit, 0.1f), tree.sunlit);
 }
@@ -82,7 +83,7 @@ Shape Timber(const LeafyTree& tree, int variant, Form form) {
         return Tube({{start, radius * 0.55f}, {end, radius * 0.22f}}, 3);
     });
     timber += Around(tree.roots, [&](int) {
-        return Tube({{{0, radius * 3.4f, 0}, radius * 0.75f}, {{0, -0.5f, radius * 3.6f}, radius * 0.2f}}, 3);
+        return Tube({{{0, radius * 3.4f, 0}, radius * 0.75f}, {{0, -1.1f, radius * 4}, radius * 0.2f}}, 3);
     });
     return timber;
 }
@@ -108,7 +109,9 @@ Shape Grow(const LeafyTree& tree, int variant, Form form) {
 
 Shape Oak(int variant, Form form) {
     const float height = 7 + 0.7f * Wobble(variant, 9);
-    return Grow({0.42f, height, {3.1f, 2.3f, 3.1f}, 4, 2.6f, 1.5f, 0.64f, bark, glm::mix(darkLeaf, leaf, 0.5f), lightLeaf}, variant, form);
+    return Grow(
+        {0.42f, height, {3.1f, 2.3f, 3.1f}, 4, 2.6f, 1.5f, 0.64f, bark, glm::mix(darkLeaf, leaf, 0.5f), lightLeaf},
+        variant, form);
 }
 
 Shape Birch(int variant, Form form) {
@@ -127,14 +130,17 @@ Shape JungleTree(int variant, Form form) {
                  2.7f,
                  0.72f,
                  glm::mix(bark, deadWood, 0.4f),
-                 darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.4f),
+                 darkLeaf,
+                 glm::mix(jungleLeaf, lightLeaf, 0.4f),
                  4,
                  3.6f},
                 variant, form);
 }
 
 Shape AmberTree(int variant, Form form) {
-    return Grow({0.32f, 6.2f, {3.1f, 1.4f, 3.1f}, 3, 2.7f, 1.3f, 0.72f, bark, glm::mix(rustLeaf, orange, 0.4f), amberLeaf}, variant, form);
+    return Grow(
+        {0.32f, 6.2f, {3.1f, 1.4f, 3.1f}, 3, 2.7f, 1.3f, 0.72f, bark, glm::mix(rustLeaf, orange, 0.4f), amberLeaf},
+        variant, form);
 }
 
 Shape BlossomTree(int variant, Form form) {
@@ -171,11 +177,22 @@ Shape GreatTree(int /*variant*/, Form form) {
                     .Turn(heading);
         leaves += cloud({5.8f, 3.2f, 5.4f}, bough).Move(end + Axis::up).Turn(heading);
         if (form.IsDistant()) continue;
-        leaves += Around(3, [&](int side) { return Lump({2.9f, 1.8f, 2.9f}, 5).Jitter(0.3f, side).Move({0, 1.3f * Wobble(bough, side), 4.6f}); })
-                      .Move(end + Axis::up).Turn(heading);
+        leaves +=
+            Around(
+                3,
+                [&](int side) {
+                    return Lump({2.9f, 1.8f, 2.9f}, 5).Jitter(0.3f, side).Move({0, 1.3f * Wobble(bough, side), 4.6f});
+                })
+                .Move(end + Axis::up)
+                .Turn(heading);
         if (form.IsFull() && isLow)
-            vines += Around(4, [&](int strand) { return Blade({0, -6 - 2.5f * Wobble(bough, strand), 0}, 0.7f).Sway(0.4f).Move({0, 0, 3.5f}); })
-                         .Move(end).Turn(heading);
+            vines +=
+                Around(4,
+                       [&](int strand) {
+                           return Blade({0, -6 - 2.5f * Wobble(bough, strand), 0}, 0.7f).Sway(0.4f).Move({0, 0, 3.5f});
+                       })
+                    .Move(end)
+                    .Turn(heading);
     }
     timber += Around(7, [&](int root) {
         const float reach = 7.5f + 1.5f * Wobble(root, 2);
@@ -186,7 +203,8 @@ Shape GreatTree(int /*variant*/, Form form) {
     });
     timber.Jitter(0.12f).Paint(glm::mix(bark, wood, 0.4f)).PaintTops(moss, 0.8f).Mottle().ShadeFoot(6, 0.8f);
     leaves.Paint(leaf, glm::mix(lightLeaf, yellow, 0.6f)).Mottle().LightFromAbove(0.42f);
-    return timber + leaves.Sway(0.3f) + vines.Paint(lightLeaf, leaf) + Unseen({5.6f, 18, 5.6f}, Obstacle::Kind::Post).Move({0, -4, 0});
+    return timber + leaves.Sway(0.3f) + vines.Paint(lightLeaf, leaf) +
+           Unseen({5.6f, 18, 5.6f}, Obstacle::Kind::Post).Move({0, -4, 0});
 }
 
 } // namespace Tolvan::Model
