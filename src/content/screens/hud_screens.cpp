@@ -51,7 +51,12 @@ void AddJoystick(const Element& root) {
     zone.takesTouches = true;
     const Element& base = AddBox(zone, "Base", Vec2{baseSize});
     base.Add<Image>(Theme::Rounded(Theme::glass), WithAlpha(Colors::white, 0.6f));
-    AddIcon(base, Sprite::Icon("directions"), 0.92f * baseSize, WithAlpha(Theme::ink, 0.7f));
+    for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Image& arrow = AddIcon(base, Sprite::Icon("chevron"), 40, WithAlpha(Theme::ink, 0.7f));
+        const Quat turn = FromEuler({0, 0, degrees});
+        arrow.GetNode().SetLocalRotation(turn);
+        arrow.GetElement().SetAnchoredPosition(turn * -Axis::up * (0.38f * baseSize));
+    }
 
     auto& joystick = zone.Add<MyVirtualJoystick>();
     joystick.horizontalName = InputName::Horizontal;

@@ -54,6 +54,7 @@ void MeshSelection::SelectVisible(const Viewpoint& viewpoint, LayerMask layers) 
                                    ? Presence(distance, quality.treeDistance, quality.treeCrossFadeLength)
                                    : PresenceBefore(sphere.radius * speckRatio, distance);
         if (!(presence > 0) || !layers.Contains(renderer->GetNode().layer)) continue;
+        if (viewpoint.IsBehindGround(sphere.center + Axis::up * sphere.radius, sphere.radius)) continue;
 
         const bool isNearTree = renderer->isTree && distance < quality.treeBillboardDistance;
         if (isNearTree) nearTrees.push_back(selected.size());
