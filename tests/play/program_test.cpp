@@ -35,7 +35,8 @@ protected:
     }
 
     static void Await(const Process& program, std::string_view words) {
-        EXPECT_THAT(LogOf(program, words), AllOf(Contains(HasSubstr(std::string(words))), Not(Contains(StartsWith("error:")))));
+        EXPECT_THAT(LogOf(program, words),
+                    AllOf(Contains(HasSubstr(std::string(words))), Not(Contains(StartsWith("error:")))));
     }
 
     static void Close(Process& program) {
@@ -58,7 +59,8 @@ TEST_F(ProgramTest, ANewPlayerTapsThroughTheStoryWalksOffAndFindsTheSameSpotNext
     Process first = Launch(onDisplay);
     Await(first, running);
     display.FocusGame();
-    while (!std::filesystem::exists(folder / "tolvan/preferences.json") && !HasFailure()) display.Do("mousemove 640 300 click 1 sleep 0.2");
+    while (!std::filesystem::exists(folder / "tolvan/preferences.json") && !HasFailure())
+        display.Do("mousemove 640 300 click 1 sleep 0.2");
     Await(first, onTheIsland);
     display.Do("mousedown 1 sleep 0.3 mousemove 760 300 sleep 0.3 mouseup 1 keydown w sleep 2 keyup w sleep 1");
     Close(first);

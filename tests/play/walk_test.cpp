@@ -14,14 +14,16 @@ TEST_P(WalkTest, ItCanBeReachedFromTheStartByTouchAlone) {
     for (Vec3 earlier = player.Position(); walker.Steer();) {
         RunFrames();
         if (Time::FrameCount() % 250 != 0 || Time::Now() < 10) continue;
-        ASSERT_GT(glm::distance(std::exchange(earlier, player.Position()), player.Position()), 5) << "stuck at " << earlier.x << ", " << earlier.z;
+        ASSERT_GT(glm::distance(std::exchange(earlier, player.Position()), player.Position()), 5)
+            << "stuck at " << earlier.x << ", " << earlier.z;
     }
 
     EXPECT_LT(glm::distance(player.Position(), GetParam().position), 2.5f);
     EXPECT_TRUE(Models().playerHealthModel->IsFull()) << "the way there has a fall in it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, WalkTest, testing::ValuesIn(Places::all), [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, WalkTest, testing::ValuesIn(Places::all),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace
 } // namespace Tolvan

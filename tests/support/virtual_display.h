@@ -35,7 +35,9 @@ public:
     void FocusGame() const { Do("search --sync --onlyvisible --name Tolvan windowfocus --sync"); }
 
 private:
-    Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}, {}, Process::Stream::Output};
+    Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"},
+                   {},
+                   Process::Stream::Output};
     std::string name = ":" + server.NextLine().value();
 };
 

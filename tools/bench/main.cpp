@@ -38,7 +38,8 @@ void RunBenchmark() {
 
     fmt::print("\nThe route has no fight and no base on it yet.\n");
     for (const auto& [name, figures] : {std::pair{"middle", &middle}, {"high", &high}})
-        fmt::print("Triangles, {} preset: median {}, most {}\n", name, figures->triangles.Median(), figures->triangles.Worst());
+        fmt::print("Triangles, {} preset: median {}, most {}\n", name, figures->triangles.Median(),
+                   figures->triangles.Worst());
 }
 
 } // namespace

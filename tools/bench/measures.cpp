@@ -68,11 +68,13 @@ RouteFigures MeasureRoute(Stage::Preset preset) {
     Stage::RunUntilControl();
 
     RouteFigures figures;
-    constexpr std::array stops{Places::start, Places::ship, Places::bridge, Places::temple, Places::swamp, Places::mid, Places::mine};
+    constexpr std::array stops{Places::start, Places::ship, Places::bridge, Places::temple,
+                               Places::swamp, Places::mid,  Places::mine};
     for (std::size_t stop = 1; stop < stops.size(); ++stop) {
         Walker walker(Route(stops[stop - 1], stops[stop]));
         for (int frame = 0; walker.Steer(); ++frame) {
-            if (frame == longestWalk) throw std::runtime_error("the walk never reaches the " + std::string(stops[stop].name));
+            if (frame == longestWalk)
+                throw std::runtime_error("the walk never reaches the " + std::string(stops[stop].name));
             MeasureFrame(stage, figures);
             if (frame % savedEvery == 0) MeasureSave(figures);
         }
@@ -88,10 +90,12 @@ Samples MeasureLaunch() {
     Samples launches;
     for (int run = 0; run < 5; ++run) {
         const Clock::time_point start = Clock::now();
-        Process game({Host::AssetsFolder().parent_path() / "tolvan"}, {"XDG_DATA_HOME=" + home.path.string(), "SDL_VIDEODRIVER=offscreen"});
+        Process game({Host::AssetsFolder().parent_path() / "tolvan"},
+                     {"XDG_DATA_HOME=" + home.path.string(), "SDL_VIDEODRIVER=offscreen"});
         // The island logs this in its first frame, by when a picture of it has been drawn.
         for (std::optional<std::string> line = ""; line != "updating terrain quality"; line = game.NextLine())
-            if (!line || line->starts_with("error:")) throw std::runtime_error("the game does not start: " + line.value_or(""));
+            if (!line || line->starts_with("error:"))
+                throw std::runtime_error("the game does not start: " + line.value_or(""));
         launches.Add(Since(start));
         game.Signal(SIGTERM);
         game.ExitCode();

@@ -40,7 +40,8 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> vari
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], static_cast<int>(read));
-    running = posix_spawnp(&id, command.front().c_str(), &actions, nullptr, AsList(command).data(), AsList(variables).data()) == 0;
+    running = posix_spawnp(&id, command.front().c_str(), &actions, nullptr, AsList(command).data(),
+                           AsList(variables).data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (running) return;

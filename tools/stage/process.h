@@ -12,7 +12,8 @@ public:
     enum class Stream { Output = 1, Errors = 2 };
 
     // Its environment is this program's, but for the given NAME=VALUE entries. Throws if it cannot be started.
-    explicit Process(std::vector<std::string> command, std::vector<std::string> variables = {}, Stream read = Stream::Errors);
+    explicit Process(std::vector<std::string> command, std::vector<std::string> variables = {},
+                     Stream read = Stream::Errors);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();

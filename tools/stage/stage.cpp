@@ -8,7 +8,6 @@
 #include "game/world/scenes/scene_transition_model.h"
 #include "game/world/sky/day_night_cycle_model.h"
 #include "kits/character/first_person_view.h"
-#include "kits/character/first_person_view.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -40,7 +39,8 @@ void Stage::Run(double seconds) {
 }
 
 void Stage::RunUntilControl() {
-    while (Scenes::Instance().CurrentIndex() <= SceneIndex::Start || Models().sceneTransitionModel->IsSceneTransition()) Run(frameSeconds);
+    while (Scenes::Instance().CurrentIndex() <= SceneIndex::Start || Models().sceneTransitionModel->IsSceneTransition())
+        Run(frameSeconds);
     Run(0.5);
 }
 

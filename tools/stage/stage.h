@@ -26,7 +26,8 @@ public:
     enum class Preset { Low = 2048, Middle = 4096, High = 8192 };
 
     // A new game, before its first frame.
-    explicit Stage(glm::ivec2 screenSize = Screen::startingSize, Launch launch = Launch::Later, Preset preset = Preset::High);
+    explicit Stage(glm::ivec2 screenSize = Screen::startingSize, Launch launch = Launch::Later,
+                   Preset preset = Preset::High);
 
     // Without drawing.
     static void Run(double seconds);

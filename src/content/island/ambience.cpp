@@ -43,7 +43,8 @@ Ambience::Ambience()
 
 void Ambience::AddZones(Node& root) const {
     constexpr Vec3 swampReach{95, 20, 105};
-    AddSound(root, "Swamp", {Places::swamp.position - swampReach, Places::swamp.position + swampReach}, 0.8f, swampByDay, swampByNight);
+    AddSound(root, "Swamp", {Places::swamp.position - swampReach, Places::swamp.position + swampReach}, 0.8f,
+             swampByDay, swampByNight);
     // Only the coast lies this low.
     AddSound(root, "Surf", Storey(0, seaLevel + 3.8f), 0.7f, surf, surf);
     AddSound(root, "Woods", Storey(seaLevel + 0.3f, 52), 0.6f, birds, insects);

@@ -98,9 +98,10 @@ std::span<Collider*> Physics::OverlapBox(const OrientedBox& box, QueryFilter fil
     return found.first(count);
 }
 
-std::span<Hit> Physics::SurfacesNear(const Capsule& capsule, float reach, QueryFilter filter, std::span<Hit> found) {
+std::span<NearSurface> Physics::SurfacesNear(const Capsule& capsule, float reach, QueryFilter filter,
+                                             std::span<NearSurface> found) {
     std::size_t count = 0;
-    const auto keep = [&](const Hit& hit) {
+    const auto keep = [&](const NearSurface& hit) {
         if (count < found.size()) {
             found[count++] = hit;
         } else if (const auto farthest = std::ranges::max_element(found, {}, &Hit::distance);
@@ -112,12 +113,14 @@ std::span<Hit> Physics::SurfacesNear(const Capsule& capsule, float reach, QueryF
     Instance().colliders->ForEachNear(bounds, [&](Collider& collider) {
         if (!filter.Accepts(collider)) return;
         if (const float depth = collider.DepthOf(capsule.a); depth > 0) {
-            keep({{capsule.a + Axis::up * depth, Axis::up, -depth - capsule.radius}, &collider});
+            keep({{{capsule.a + Axis::up * depth, Axis::up, -depth - capsule.radius}, &collider}, Axis::up});
             return;
         }
         collider.ForEachShape(bounds, [&](const ConvexShape& shape) {
             const SurfacePoint nearest = NearestTo(capsule, shape);
-            if (nearest.distance <= reach && !IsBackOf(shape, nearest.normal)) keep({nearest, &collider});
+            if (nearest.distance > reach || IsBackOf(shape, nearest.normal)) return;
+            const auto* triangle = std::get_if<Triangle>(&shape);
+            keep({{nearest, &collider}, triangle ? triangle->Normal() : nearest.normal});
         });
     });
     return found.first(count);

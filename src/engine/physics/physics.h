@@ -34,6 +34,12 @@ struct Hit : SurfacePoint {
     Collider* collider = nullptr;
 };
 
+// A surface next to a capsule.
+struct NearSurface : Hit {
+    // Of the face that it belongs to. It differs from the normal at the edge of a triangle.
+    Vec3 facing{0};
+};
+
 class Physics : public Object, public Service<Physics> {
 public:
     // Downwards, in metres per second squared.
@@ -52,7 +58,8 @@ public:
     // Both fill as much of `found` as they need, and give that part.
     static std::span<Collider*> OverlapBox(const OrientedBox& box, QueryFilter filter, std::span<Collider*> found);
     // The surfaces within reach of the capsule, at a negative distance if they are in it. The nearest are kept.
-    static std::span<Hit> SurfacesNear(const Capsule& capsule, float reach, QueryFilter filter, std::span<Hit> found);
+    static std::span<NearSurface> SurfacesNear(const Capsule& capsule, float reach, QueryFilter filter,
+                                               std::span<NearSurface> found);
 
 private:
     friend class Collider;

@@ -7,6 +7,8 @@ namespace {
 
 // The capsule keeps this far from everything, so that moving along a surface never catches on its seams.
 constexpr float gap = 0.01f;
+// A move along a surface may eat into the gap by this much before it is turned.
+constexpr float play = gap / 5;
 constexpr float touchingReach = 2.5f * gap;
 constexpr float negligible = 1e-4f;
 constexpr int mostSlides = 6;
@@ -43,11 +45,10 @@ private:
     std::size_t count = 0;
 };
 
-// Nearest first, and without the seams of a surface that is nearer: those would pass for slopes of their own.
-std::span<Hit> WithoutSeams(std::span<Hit> touches) {
-    std::ranges::sort(touches, {}, &Hit::distance);
+// Of touches that come nearest first, those that are not a nearer surface's seams, which would pass for slopes.
+std::span<NearSurface> WithoutSeams(std::span<NearSurface> touches) {
     std::size_t kept = 0;
-    for (const Hit& touch : touches) {
+    for (const NearSurface& touch : touches) {
         const auto hides = [&touch](const Hit& nearer) {
             return glm::dot(touch.point - nearer.point, nearer.normal) < 1e-3f;
         };
@@ -63,9 +64,14 @@ Capsule CapsuleMover::BodyAt(Vec3 feet) const {
 }
 
 Vec3 CapsuleMover::PushOut(Vec3 feet) const {
-    std::array<Hit, 1> deepest{};
-    for (int i = 0; i < mostSlides && !Physics::SurfacesNear(BodyAt(feet), 0, solidLayers, deepest).empty(); ++i)
-        feet += deepest[0].normal * (gap / 2 - deepest[0].distance);
+    std::array<NearSurface, 1> deepest{};
+    for (int i = 0; i < mostSlides && !Physics::SurfacesNear(BodyAt(feet), gap / 2, solidLayers, deepest).empty(); ++i)
+        feet += deepest[0].normal * (gap - deepest[0].distance);
+    // Where each of two things pushes it deep into the other, the way out is up.
+    for (int i = 0; i < mostSlides && deepest[0].distance < -radius; ++i) {
+        if (Physics::SurfacesNear(BodyAt(feet), 0, solidLayers, deepest).empty()) break;
+        feet.y += height;
+    }
     return feet;
 }
 
@@ -73,10 +79,12 @@ std::optional<Hit> CapsuleMover::Advance(Vec3& feet, Vec3 motion, float& share) 
     share = 1;
     const float length = glm::length(motion);
     if (length < negligible) return std::nullopt;
-    const auto hit = Physics::Sweep(BodyAt(feet), motion, length + gap, solidLayers);
+    Capsule padded = BodyAt(feet);
+    padded.radius += gap - play;
+    const auto hit = Physics::Sweep(padded, motion, length + play, solidLayers);
     if (hit) {
         const float closing = -glm::dot(motion, hit->normal) / length;
-        share = std::clamp((hit->distance - gap / closing) / length, 0.0f, 1.0f);
+        share = std::clamp((hit->distance - play / closing) / length, 0.0f, 1.0f);
     }
     feet += motion * share;
     return hit;
@@ -129,7 +137,6 @@ Stance CapsuleMover::Drop(Vec3 feet, float distance) const {
         slopes.Add(hit->normal);
         stance.footing = FootingAt(stance.feet);
     }
-    if (stance.footing && std::abs(stance.footing->shortfall) > gap / 10) stance.feet.y += stance.footing->shortfall;
     return stance;
 }
 
@@ -147,7 +154,10 @@ Stance CapsuleMover::Walk(Vec3 feet, const Footing& footing, Vec3 motion) const 
     const Vec3 glided = Glide(feet, motion, footing.normal);
     Stance best = Drop(glided, stepHeight);
     if (!best.footing) best = {glided};
-    if (progress(glided) >= 0.98f * whole) return best;
+    // To slip back from where it got to, and try again, would make it tremble.
+    if (progress(best.feet) < 0)
+        if (const auto still = FootingAt(feet)) best = {feet, still};
+    if (progress(best.feet) >= 0.98f * whole) return best;
 
     // The lower try is for a threshold under a lintel.
     for (const float lift : {stepHeight, stepHeight / 2.5f}) {
@@ -164,11 +174,17 @@ Stance CapsuleMover::Walk(Vec3 feet, const Footing& footing, Vec3 motion) const 
 }
 
 std::optional<Footing> CapsuleMover::FootingAt(Vec3 feet) const {
-    std::array<Hit, 16> room{};
-    const auto touches = WithoutSeams(Physics::SurfacesNear(BodyAt(feet), touchingReach, solidLayers, room));
+    std::array<NearSurface, 16> room{};
+    auto touches = Physics::SurfacesNear(BodyAt(feet), touchingReach, solidLayers, room);
+    std::ranges::sort(touches, {}, &Hit::distance);
+    // Even by its edge: where it meets a face that is only just too steep, a walker goes along the line between them.
+    for (const NearSurface& touch : touches)
+        if (IsWalkable(touch.facing) && glm::dot(touch.facing, touch.normal) > 0.95f)
+            return Footing{touch.facing, touch.point.y, true};
+
+    touches = WithoutSeams(touches);
     for (const Hit& touch : touches)
-        if (IsWalkable(touch.normal))
-            return Footing{touch.normal, touch.point.y, true, (gap - touch.distance) / touch.normal.y};
+        if (IsWalkable(touch.normal)) return Footing{touch.normal, touch.point.y, true};
     for (const Hit& touch : touches)
         if (const auto ledge = LedgeBehind(touch, feet)) return ledge;
 

@@ -13,7 +13,8 @@ void SceneEntrance::Enabled() {
 }
 
 void SceneEntrance::CheckIsPlayInEntrance() const {
-    if (detectPlayerZone->IsPlayerInZone()) Models().sceneTransitionModel->TransitScene(entranceToSceneIndex, transitToExitID);
+    if (detectPlayerZone->IsPlayerInZone())
+        Models().sceneTransitionModel->TransitScene(entranceToSceneIndex, transitToExitID);
 }
 
 void SceneExitRecorder::Enabled() {
@@ -22,7 +23,8 @@ void SceneExitRecorder::Enabled() {
 }
 
 void SceneExitRecorder::Disabled() {
-    for (const Ref<SceneExit>& exit : allSceneExits) std::erase(Models().sceneTransitionModel->CurrentSceneExits(), exit);
+    for (const Ref<SceneExit>& exit : allSceneExits)
+        std::erase(Models().sceneTransitionModel->CurrentSceneExits(), exit);
 }
 
 void Teleport::Enabled() {
@@ -31,7 +33,8 @@ void Teleport::Enabled() {
 
 void Teleport::OnIsPlayerInZoneChanged() const {
     if (detectPlayerZone->IsPlayerInZone())
-        Models().playerGO->Get<CharacterLocomotion>()->SetPositionAndRotation(teleportPoint->Position(), teleportPoint->Rotation());
+        Models().playerGO->Get<CharacterLocomotion>()->SetPositionAndRotation(teleportPoint->Position(),
+                                                                              teleportPoint->Rotation());
 }
 
 } // namespace Tolvan
