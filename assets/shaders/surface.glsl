@@ -70,8 +70,7 @@ void main() {
         float facing = dot(faceNormal, toLamp) * inversesqrt(rangeSquared);
         lamps += lampColors[i] * (reach * reach * reach * clamp(facing * 0.6 + 0.5, 0.0, 1.0));
     }
-    // A flame hardly shows by day.
-    light += lamps * max(1.25 - light.g, 0.15);
+    light += lamps;
 #endif
     pixel = vec4(mix(albedo * light, haze, fog), 1.0);
 #ifdef TRANSLUCENT

@@ -1,6 +1,6 @@
 #include "game/framework/game_pause_model.h"
 #include "game/framework/models_holder.h"
-#include "game/world/scenes/scene_transition_model.h"
+#include "game/world/sky/day_night_cycle_model.h"
 #include "support/game_test.h"
 
 namespace Tolvan {
@@ -10,9 +10,8 @@ using RestartTest = GameTest;
 
 TEST_F(RestartTest, OnlyTheSavedGameIsCarriedFromOneRunToTheNext) {
     const std::size_t objectsAtLaunch = ExistingCount();
-    for (int scene = 2; scene < 5; ++scene) {
-        RunFrames();
-        Models().sceneTransitionModel->SetCurrentSceneIndex(scene);
+    for (int day = 2; day < 4; ++day) {
+        Models().dayNightCycleModel->SetDay(day);
         Models().gamePauseModel->Pause(GamePauseSource::MainMenu);
         const Ref<Node> player = Models().playerGO;
 
@@ -21,10 +20,9 @@ TEST_F(RestartTest, OnlyTheSavedGameIsCarriedFromOneRunToTheNext) {
         EXPECT_FALSE(player);
         EXPECT_EQ(ExistingCount(), objectsAtLaunch);
         EXPECT_EQ(Time::Scale(), 1);
-        RunFrames();
-        EXPECT_EQ(Models().sceneTransitionModel->CurrentSceneIndex(), scene);
+        EXPECT_EQ(Models().dayNightCycleModel->Day(), day);
     }
-    EXPECT_THAT(Contents("slot-1.json"), testing::HasSubstr(R"("SceneTransitionModel":"{\"currentSceneIndex\":4}")"));
+    EXPECT_THAT(Contents("slot-1.json"), testing::HasSubstr(R"("SceneTransitionModel":"{\"currentSceneIndex\":2}")"));
 }
 
 } // namespace

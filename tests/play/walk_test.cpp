@@ -4,6 +4,11 @@
 #include "support/game_test.h"
 
 namespace Tolvan {
+
+static void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name;
+}
+
 namespace {
 
 class WalkTest : public GameTest, public testing::WithParamInterface<Place> {};
@@ -22,8 +27,7 @@ TEST_P(WalkTest, ItCanBeReachedFromTheStartByTouchAlone) {
     EXPECT_TRUE(Models().playerHealthModel->IsFull()) << "the way there has a fall in it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, WalkTest, testing::ValuesIn(Places::all),
-                         [](const auto& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, WalkTest, testing::ValuesIn(Places::all));
 
 } // namespace
 } // namespace Tolvan

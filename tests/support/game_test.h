@@ -5,8 +5,8 @@
 #include "content/scenes/scene_indices.h"
 #include "game/framework/models_holder.h"
 #include "game/framework/startup/start_cutscene_controller.h"
+#include "game/player/movement/player_abilities.h"
 #include "game/world/scenes/scene_transition_model.h"
-#include "kits/character/character_locomotion.h"
 #include "support/engine_test.h"
 
 namespace Tolvan {
@@ -41,7 +41,7 @@ protected:
     static Node& Top() { return SceneTree::Instance().Top(); }
 
     static void PutPlayerAt(Vec3 feet, float heading = 0) {
-        Models().playerGO->Get<CharacterLocomotion>()->SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
+        PlayerLocomotion().SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
     }
 
     // For the next launch.

@@ -45,7 +45,7 @@ void Stage::RunUntilControl() {
 }
 
 void Stage::StandAt(Vec3 feet, float heading, float pitch) {
-    auto& player = *Models().playerGO->Get<CharacterLocomotion>();
+    CharacterLocomotion& player = PlayerLocomotion();
     player.SetTimeScale(0);
     player.SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
     player.GetNode().FindBelow<FirstPersonView>()->SetPitch(pitch);

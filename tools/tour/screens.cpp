@@ -1,6 +1,10 @@
 #include "content/screens/control_pieces.h"
 #include "game/framework/models_holder.h"
 #include "game/framework/views/views_system.h"
+#include "game/player/bars/bar_models.h"
+#include "game/player/damage/player_damageable.h"
+#include "game/shell/controls/controll_buttons_view.h"
+#include "game/shell/controls/virtual_axes.h"
 #include "game/shell/messages/message_feed.h"
 #include "game/shell/messages/question_popup.h"
 #include "game/world/scenes/scene_transition_model.h"
@@ -112,11 +116,44 @@ void ShootMessages(const Tour& tour, Stage& stage, const std::string& language) 
     ShootView(tour, stage, Views().Show(ViewConfigID::SceneLoading), "screen-loading-" + language);
 }
 
+void ShootHudInUse(const Tour& tour, Stage& stage) {
+    const Node& controls = Views().ActiveViews(ViewConfigID::ControllButtons).front()->GetNode();
+    const Vec2 stick = ElementOf(*controls.FindBelow<MyVirtualJoystick>()).ScreenPosition() + Vec2{25, 45};
+    const Vec2 attack = ElementOf(*controls.FindBelow<AttackButtonView>()).ScreenPosition();
+    Models().playerManaModel->SetMana(0);
+    Models().playerFoodModel->SetFood(64);
+    Models().playerWaterModel->SetWater(8);
+    Models().playerStaminaModel->SetStamina(70);
+    FeedTouch(stick, TouchPhase::Began, 1);
+    FeedTouch(attack, TouchPhase::Began, 2);
+    Models().playerStaminaModel->SetIsRuning(true);
+    Stage::Run(1);
+    tour.Shoot(stage, "screen-hud-in-use");
+    FeedTouch(stick, TouchPhase::Ended, 1);
+    FeedTouch(attack, TouchPhase::Ended, 2);
+
+    Models().playerGO->FindBelow<PlayerDamageable>()->DoDamage({.damage = 35});
+    Stage::Run(Stage::frameSeconds);
+    tour.Shoot(stage, "screen-damage");
+    Stage::Run(1);
+}
+
+void ShootHud(const Tour& tour, glm::ivec2 size, std::string_view name) {
+    Stage stage(size);
+    Stage::RunUntilControl();
+    tour.Shoot(stage, name);
+}
+
 } // namespace
 
 void TourScreens(const Tour& tour) {
+    ShootHud(tour, {960, 720}, "screen-hud-4x3");
+    ShootHud(tour, {1680, 720}, "screen-hud-21x9");
+
     Stage stage;
     Stage::RunUntilControl();
+    tour.Shoot(stage, "screen-hud");
+    ShootHudInUse(tour, stage);
     for (const Locale& locale : Localization::Instance().Locales()) {
         Localization::Instance().SelectLocale(locale.code);
         ShootPieces(tour, stage, locale.code);

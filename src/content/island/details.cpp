@@ -25,17 +25,16 @@ std::optional<Kind> DetailFor(const Site& site, Lot lot) {
     if (site.slope > 0.8f || site.position.y > 104) return {};
     const float drift = Ramp(-0.1f, 0.5f, Noise(OnMap(site.position), 9, 50));
     if (site.aboveWater < (site.isFreshWater ? 0.25f : -0.3f)) return WaterDetailFor(site, drift, lot);
-    const float turf = (1 - site.sand) * Ramp(1.2f, 2.2f, site.fromTread);
+    const float turf = (1 - site.sand) * Ramp(1.3f, 1.9f, site.fromTread);
     const float shade = std::max(site.wooded, site.jungle);
-    if (lot.Meets(site.sand * 0.035f)) return Shell;
-    if (lot.Meets(0.015f + 0.06f * site.heights + 0.03f * site.sand + (site.fromTread < 2.4f ? 0.14f : 0)))
-        return Pebble;
+    if (lot.Meets(site.sand * 0.07f)) return Shell;
+    if (lot.Meets(0.012f + 0.05f * site.heights + (site.fromTread < 2.4f ? 0.1f * (1 - site.sand) : 0))) return Pebble;
     if (lot.Meets(turf * (1 - shade) * (1 - site.swamp) *
-                  (0.02f + 0.3f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51)))))
+                  (0.035f + 0.4f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51)))))
         return Flowers;
     if (lot.Meets(turf * (0.05f * shade + 0.16f * site.jungle))) return Sprig;
     if (lot.Meets(turf * 0.015f * (shade + site.swamp))) return Mushroom;
-    if (lot.Meets(turf * (0.3f + 0.55f * drift) * (1 - 0.45f * shade) +
+    if (lot.Meets(turf * (0.38f + 0.55f * drift) * (1 - 0.3f * shade) * Ramp(0.7f, 0.3f, site.slope) +
                   site.sand * Ramp(1.1f, 1.6f, site.aboveWater) * 0.25f * drift))
         return Tuft;
     return {};
@@ -46,7 +45,7 @@ std::optional<Kind> DetailFor(const Site& site, Lot lot) {
 std::vector<MeshPtr> DetailMeshes() {
     std::vector<MeshPtr> meshes;
     for (const auto model : models)
-        for (int variant = 0; variant < variants; ++variant) meshes.push_back(MakeMesh(model(variant).faces));
+        for (int variant = 0; variant < variants; ++variant) meshes.push_back(MeshOf(model, variant));
     return meshes;
 }
 
@@ -63,7 +62,7 @@ void StrewDetails(std::vector<TerrainDetail>& details, const Survey& survey, Vec
         if (kind == Flowers && variant != 0) variant = static_cast<int>((Noise(place, 40, 52) + 2) * 5) % variants;
         TerrainDetail detail{site.position, random.Between(0, 360), random.Between(0.75f, 1.4f), Colors::white,
                              static_cast<std::uint16_t>(*kind * variants + variant)};
-        if (kind == Tuft) detail.tint = Shaded(TurfColor(site), 1.24f);
+        if (kind == Tuft) detail.tint = Shaded(TurfColor(site), 1.33f);
         if (kind == LilyPads) detail.position.y += 0.04f - site.aboveWater;
         details.push_back(detail);
     });

@@ -128,7 +128,10 @@ void LayLevels(HeightField& ground, const Geography& geography) {
         Reshape(ground, level.area.middle, radius + level.bank + level.raggedness, [&](Vec2 place, float height) {
             const float distance = level.area.middle.DistanceTo(place) + Noise(place, 11, 6) * level.raggedness;
             const float flat = level.height + Noise(place, 5.3f, 5) * 0.05f;
-            return glm::mix(height, flat, Ramp(radius + level.bank, radius, distance));
+            const float rise = (height - flat) * Ramp(radius, radius + level.bank, distance);
+            // A deep cut leaves ledges.
+            const float ledges = Ramp(6, 14, std::abs(height - flat)) * Ramp(0, 4, std::abs(height - flat - rise));
+            return flat + glm::mix(rise, Terraced(rise, 9), ledges * 0.8f);
         });
     }
 }

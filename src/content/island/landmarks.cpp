@@ -23,10 +23,11 @@ using Sights = std::vector<Sight>;
 
 Sights StartBeach() {
     return {
-        {Rowboat, {471.5f, 85}, 130},
-        {TornSail, {470, 96}, 200},
-        {Crate, {467.6f, 86.5f}, 20},
-        {Crate, {473.5f, 80.2f}, 50, 1},
+        {Rowboat, {472, 83.5f}, 310},
+        {TornSail, {475.5f, 91}, 215},
+        {Crate, {468.2f, 87.5f}, 20},
+        {Crate, {469.3f, 88}, 50, 0, 0.7f},
+        {Crate, {474.5f, 78.5f}, 50, 1},
         {Crate, {473, 99}, 70, 1, 1.2f},
         {Flotsam, {469, 80.5f}, 30},
         {Flotsam, {474, 91}, 100, 1},
@@ -37,13 +38,13 @@ Sights StartBeach() {
         {Campfire, {458, 94}},
         {Crate, {454.5f, 93.5f}, 10},
         {SignalPole, {466, 55}, 20},
-        {SignalPole, {556, 108}, 170, 0, 1.3f},
+        {SignalPole, {589, 105}, 170, 0, 1.6f},
         {Jetty, {500, 121}, 165, 0, 1, seaLevel + 0.55f},
-        {Palm, {459.5f, 89}, 75, 3, 1.05f},
-        {Palm, {458, 91.5f}, 330, 1, 0.85f},
-        {Palm, {474.5f, 106}, 110, 3},
-        {Palm, {476, 110}, 60, 2, 1.2f},
-        {Palm, {473, 112}, 200, 0, 0.85f},
+        {Palm, {458.5f, 87}, 340, 2, 1.15f},
+        {Palm, {456.5f, 88.5f}, 270, 1, 0.85f},
+        {Palm, {475, 103}, 100, 3},
+        {Palm, {481, 112}, 110, 2, 1.2f},
+        {Palm, {478, 114}, 20, 0, 0.85f},
         {Palm, {459, 66}, 130, 2},
         {Palm, {456, 68}, 230, 1, 0.85f},
         {Palm, {514, 34}, 300, 3},
@@ -53,7 +54,7 @@ Sights StartBeach() {
         {Boulder, {484.5f, 102.5f}, 70, 2, 0.9f},
         {Boulder, {479, 58}, 0, 3, 1.8f},
         {Boulder, {452, 79}, 40, 0, 1.1f},
-        {RockArch, {539, 84}, 70, 0, 1.15f, seaLevel - 0.5f},
+        {RockArch, {533, 99}, 65, 0, 1.25f, seaLevel - 0.5f},
         {Signpost, {474, 126}, 0, 1},
     };
 }
@@ -68,7 +69,7 @@ Sights MidMeadow() {
         {StandingStone, {426.5f, 379}, 255, 2},
         {StandingStone, {425, 372}, 300, 1, 0.8f},
         {MossyBoulder, {419, 377}, 0, 1, 0.9f},
-        {Signpost, {412.5f, 361.5f}, 90, 1},
+        {Signpost, {402, 365.5f}, 90, 1},
         {FallenLog, {397, 372}, 60},
         {FloweringBush, {401, 368}, 0, 2},
     };
@@ -78,7 +79,7 @@ Sights Shipwreck() {
     return {
         {ShipStern, {855, 322}, 212, 0, 1, 11},
         {ShipBow, {861, 305}, 150, 0, 1, 10.6f},
-        {Anchor, {843, 306}, 250},
+        {Anchor, {842, 304}, 300},
         {Crate, {846, 316}, 10, 0, 1.2f},
         {Crate, {845, 317.4f}, 40},
         {Crate, {851, 309}, 80, 1, 1.3f},
@@ -155,14 +156,14 @@ Sights MineYard() {
 
 Sights Gorge() {
     return {
-        {RopeBridge, {865, 612}, 90, 0, 1, 34.4f},
-        {Gatehouse, {908, 612}, 270, 0, 1, 34.4f},
+        {RopeBridge, {865, 612}, 90, 0, 1, 32.4f},
+        {Gatehouse, {908, 612}, 270, 0, 1, 32.4f},
         {Rubble, {907, 612}, 270},
         {Tower, {932, 630}, 235},
         {Brazier, {903, 608.5f}},
         {Brazier, {903, 615.5f}},
-        {Torch, {862.5f, 608.6f}},
-        {Torch, {862.5f, 615.4f}},
+        {Torch, {863.5f, 608.2f}},
+        {Torch, {863.5f, 615.8f}},
         {Cairn, {859, 604}},
         {Signpost, {846, 604}, 90},
         {Pine, {925, 599}, 0, 1, 1.1f},

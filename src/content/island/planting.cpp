@@ -23,19 +23,19 @@ float Drift(const Site& site, float size, std::uint32_t seed, float from = 0.1f)
 
 std::optional<Choice> TreeFor(const Site& site, Lot lot) {
     if (site.slope > 0.8f || site.position.y > 104 || site.fromTread < 4.5f) return {};
-    if (site.isFreshWater && site.aboveWater > -0.8f && lot.Meets(site.swamp * 0.13f)) return {{DeadTree}};
+    if (site.isFreshWater && site.aboveWater > -0.8f && lot.Meets(site.swamp * 0.15f)) return {{DeadTree, 0.8f, 1.5f}};
     if (site.aboveWater < (site.isFreshWater ? 0.2f : 0.75f)) return {};
     const float shore = Ramp(62, 34, site.inland) * Ramp(21, 16, site.position.y) * (1 - site.swamp);
     const float inland = (1 - shore) * (1 - site.sand);
     const float thickness = inland * (0.012f + 0.6f * site.wooded);
     if (lot.Meets(shore * (0.04f + 0.5f * Drift(site, 24, 40, 0)))) return {{Palm}};
     if (lot.Meets(thickness * site.Meadow())) return {{Drift(site, 60, 41) > 0.5f ? Birch : Oak, 0.8f, 1.4f}};
-    if (lot.Meets(thickness * site.jungle * (1 - site.heights))) return {{JungleTree, 0.7f, 1.35f}};
+    if (lot.Meets(thickness * site.jungle * (1 - site.heights) * 0.75f)) return {{JungleTree, 0.7f, 1.45f}};
     if (lot.Meets(inland * site.jungle * 0.07f)) return {{Palm, 1, 1.4f}};
     if (lot.Meets(inland * site.heights * (0.06f + 0.42f * site.wooded))) return {{Pine, 0.7f, 1.4f}};
     if (lot.Meets(inland * site.savanna * (0.025f + 0.2f * site.wooded))) return {{AmberTree, 0.85f, 1.45f}};
-    if (lot.Meets(inland * site.orchard * 0.22f)) return {{BlossomTree}};
-    if (lot.Meets(site.swamp * (0.1f + 0.2f * site.wooded))) return {{Willow, 0.85f, 1.4f}};
+    if (lot.Meets(inland * site.orchard * (1 - site.heights) * 0.22f)) return {{BlossomTree}};
+    if (lot.Meets(site.swamp * (0.22f + 0.2f * site.wooded))) return {{Willow, 0.9f, 1.7f}};
     return {};
 }
 
@@ -47,7 +47,7 @@ std::optional<Choice> BambooFor(const Site& site, Lot lot) {
 std::optional<Choice> RockFor(const Site& site, Lot lot) {
     if (site.aboveWater < -2.5f || site.fromTread < 5) return {};
     if (site.slope > 1)
-        return site.fromTread > 11 && lot.Meets(0.3f) ? std::optional<Choice>({Crag, 0.8f, 1.7f}) : std::nullopt;
+        return site.fromTread > 9 && lot.Meets(0.36f) ? std::optional<Choice>({Crag, 0.8f, 1.7f}) : std::nullopt;
     const float field = Drift(site, 40, 42, 0.3f);
     if (lot.Meets(site.sand * 0.22f * field + site.heights * 0.07f)) return {{Boulder, 0.7f, 2.4f}};
     if (site.aboveWater < 0) return {};
@@ -62,7 +62,7 @@ std::optional<Choice> UndergrowthFor(const Site& site, Lot lot) {
     if (site.sand > 0.6f)
         return lot.Meets(0.012f) ? std::optional<Choice>({site.aboveWater < 1 ? Driftwood : Agave}) : std::nullopt;
     // Most of it is where walkers pass.
-    const float lush = (0.3f + Drift(site, 17, 43)) * (site.fromTread < 11 ? 3.0f : 1.0f);
+    const float lush = (0.3f + Drift(site, 17, 43)) * (site.fromTread < 11 ? 3.2f : 1.0f);
     const float edge = 4 * site.wooded * (1 - site.wooded);
     const float coastal = Ramp(50, 30, site.inland) * (1 - site.swamp);
     if (lot.Meets(lush * (0.012f + 0.045f * edge + 0.03f * coastal + 0.02f * site.swamp))) return {{Bush, 0.7f, 1.5f}};
@@ -122,7 +122,7 @@ private:
         const Color tint =
             isRock ? Color{1.02f + warmth * 0.4f, 1, 1 - warmth * 0.5f, 1} : Color{1 + warmth * 1.3f, 1, 1 - warmth, 1};
         // So that its downhill side meets the ground.
-        const float sunk = std::min(site.slope, 1.4f) * scale * type.footprint * (isRock ? 0.75f : 0.3f);
+        const float sunk = std::min(site.slope, 1.9f) * scale * type.footprint * (isRock ? 0.75f : 0.3f);
         placements.push_back(
             {choice.kind,
              variant,
@@ -144,7 +144,7 @@ void PlantProps(std::vector<Placement>& placements, const Survey& survey, const 
     planter.Scatter(9, 1, RockFor);
     planter.Scatter(4.5f, 2, BambooFor);
     planter.Scatter(6.4f, 3, TreeFor);
-    planter.Scatter(4.5f, 4, UndergrowthFor);
+    planter.Scatter(3.4f, 4, UndergrowthFor);
 }
 
 } // namespace Tolvan

@@ -93,10 +93,8 @@ std::span<const PropType> PropTypes() {
     return types;
 }
 
-Prop::Prop(const PropType& type, int variant) {
-    for (int level = Form::count - 1; level > 0; --level) mesh = MakeMesh(type.model(variant, Form(level)).faces, mesh);
+Prop::Prop(const PropType& type, int variant) : mesh(MeshOf(type.model, variant)) {
     Shape full = type.model(variant, Form());
-    mesh = MakeMesh(full.faces, mesh);
     if (type.nature == Rock) solidFaces = MakeCollisionMesh(*mesh);
     obstacles = std::move(full.obstacles);
     flames = std::move(full.flames);

@@ -84,7 +84,7 @@ struct PropType {
 
     PropKind kind;
     std::string_view name;
-    Shape (*model)(int variant, Form form);
+    Recipe model;
     Nature nature;
     int variants;
     float blobRadius;

@@ -18,7 +18,7 @@ Chart ChartRegion(std::span<const Area> areas, float wander = 18) {
 Color RockColor(const Site& site) {
     const float strata = Noise({site.position.y * 7, (site.position.x + site.position.z) * 0.4f}, 30, 32);
     const Color stone = glm::mix(Palette::rock, Palette::warmRock, Ramp(-0.3f, 0.4f, strata + site.savanna));
-    const Color weathered = glm::mix(stone, Palette::paleRock, Ramp(95, 135, site.position.y));
+    const Color weathered = glm::mix(stone, Palette::paleRock, Ramp(110, 160, site.position.y));
     return glm::mix(weathered, Palette::darkRock, Ramp(4, 0, site.aboveWater) * 0.7f);
 }
 
@@ -91,26 +91,26 @@ Color Survey::ColorAt(Vec2 place) const {
         color = glm::mix(color, glm::mix(wetSand, mud, 0.3f + 0.7f * site.swamp), Ramp(0.4f, 0.05f, site.aboveWater));
     if (site.fromTread < 4) {
         const Color earth = glm::mix(glm::mix(dirt, gravel, site.heights), mud, site.swamp * 0.5f + site.jungle * 0.2f);
-        const float worn = Ramp(2.3f, 0.9f, site.fromTread + Noise(OnMap(site.position), 7, 33) * 0.5f);
+        const float worn = Ramp(2, 1.1f, site.fromTread + Noise(OnMap(site.position), 7, 33) * 0.5f);
         color = glm::mix(color, earth, worn * (1 - site.sand));
     }
-    const float bare = std::max(Ramp(0.75f, 1.0f, site.slope), Ramp(98, 112, site.position.y));
+    const float bare = std::max(Ramp(0.75f, 1.0f, site.slope), Ramp(112, 126, site.position.y));
     return bare == 0 ? color : glm::mix(color, RockColor(site), bare);
 }
 
 Color TurfColor(const Site& site) {
     using namespace Palette;
     const Vec2 place = OnMap(site.position);
-    const float patches = Ramp(-0.5f, 0.7f, Noise(place, 31, 30) + 0.4f * Noise(place, 9, 31));
+    const float patches = Ramp(-0.5f, 0.7f, Noise(place, 31, 30) + 0.75f * Noise(place, 6.5f, 31));
     Color color = glm::mix(glm::mix(grass, sunnyGrass, patches * 0.85f), woodFloor, site.wooded * 0.7f);
     const auto blend = [&](float amount, Color first, Color second) {
         if (amount > 0) color = glm::mix(color, glm::mix(first, second, patches), amount);
     };
     blend(site.savanna, sunnyGrass, dryGrass);
-    blend(site.jungle, jungleFloor, woodFloor);
+    blend(site.jungle, jungleFloor, moss);
     blend(site.heights, moss, heath);
     blend(site.orchard * 0.7f, grass, sunnyGrass);
-    blend(site.swamp, Shaded(bog, 0.85f), glm::mix(bog, moss, 0.5f));
+    blend(site.swamp, glm::mix(bog, deepLeaf, 0.45f), glm::mix(bog, moss, 0.5f));
     return color;
 }
 

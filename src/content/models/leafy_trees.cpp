@@ -32,38 +32,46 @@ Vec3 BoughEnd(const LeafyTree& tree, int variant, int bough) {
             tree.reach * (1 + 0.15f * Wobble(variant, bough, 1))};
 }
 
+// One dome stands in for all the clouds.
+Shape FarFoliage(const LeafyTree& tree) {
+    const float radius = (tree.reach + tree.crown.x * tree.boughScale) * 1.02f;
+    const float bottom = tree.height - tree.drop - tree.crown.y * tree.boughScale * 0.5f;
+    const float top = tree.height + tree.crown.y * 1.1f;
+    return Lump(Vec3{1}, 4, 2)
+        .Cut([](Vec3 middle) { return middle.y < -0.6f; })
+        .Warp([&](Vec3 point) {
+            const float width = point.y < 0 ? radius : radius * 0.82f;
+            return Vec3{point.x * width, point.y < 0 ? bottom : glm::mix(bottom, top, 0.25f + 0.75f * point.y),
+                        point.z * width};
+        })
+        .Paint(glm::mix(tree.shade, tree.sunlit, 0.1f), tree.sunlit);
+}
+
 Shape Foliage(const LeafyTree& tree, int variant, Form form) {
-    Shape leaves;
-    if (form.IsDistant()) {
-        const float radius = (tree.reach + tree.crown.x * tree.boughScale) * 1.05f;
-        const float bottom = tree.height - tree.drop - tree.crown.y * tree.boughScale * 0.55f;
-        leaves = Loft({{{0, bottom, radius}, {radius, bottom, 0}, {0, bottom, -radius}, {-radius, bottom, 0}},
-                       {{0.42f * radius, tree.height + tree.crown.y * 0.8f, 0.42f * radius},
-                        {0.42f * radius, tree.height + tree.crown.y * 0.55f, -0.42f * radius},
-                        {-0.42f * radius, tree.height + tree.crown.y * 0.9f, -0.42f * radius},
-                        {-0.42f * radius, tree.height + tree.crown.y * 0.5f, 0.42f * radius}}},
-                      Ends::Last);
-    } else {
-        const float roughness = tree.crown.y * 0.13f;
-        leaves = Lump(tree.crown * form.Pick(1.0f, 1.12f, 0.0f), form.Pick(7, 4, 0), form.Pick(3, 2, 0))
-                     .Jitter(roughness, variant)
-                     .Move(Axis::up * tree.height);
-        leaves += Around(form.Pick(tree.boughs, 3, 0), [&](int bough) {
-            return Lump(tree.crown * tree.boughScale * form.Pick(1.0f, 1.25f, 0.0f), form.Pick(6, 5, 0),
-                        form.Pick(2, 1, 0))
-                .Jitter(roughness, variant + bough)
-                .Move(BoughEnd(tree, variant, bough) * Vec3{1, 1, form.Pick(1.0f, 0.85f, 0.0f)});
-        });
-    }
-    leaves.Paint(form.IsDistant() ? glm::mix(tree.shade, tree.sunlit, 0.15f) : tree.shade, tree.sunlit);
-    if (form.IsFull()) leaves.Mottle(0.04f);
-    return leaves.LightFromAbove(0.25f).Sway(0.14f);
+    if (form.IsDistant()) return FarFoliage(tree).LightFromAbove(0.25f);
+    const auto cloud = [&](float scale, int sides, int rings, int seed) {
+        return Lump(tree.crown * scale, sides, rings).Jitter(tree.crown.y * scale * 0.15f, variant * 9 + seed);
+    };
+    Shape leaves = (form.IsFull() ? cloud(0.9f, 6, 3, 0) : cloud(1.12f, 4, 2, 0)).Move(Axis::up * tree.height);
+    leaves += Around(form.IsFull() ? tree.boughs : 3, [&](int bough) {
+        const Vec3 end = BoughEnd(tree, variant, bough);
+        if (!form.IsFull()) return cloud(tree.boughScale * 1.3f, 4, 1, bough).Move(end * Vec3{1, 1, 0.85f});
+        // A smaller one between each bough and the next breaks up the outline.
+        const Vec3 between{0, tree.height - tree.drop * 0.25f * (1 + Wobble(bough, variant)), tree.crown.x * 0.75f};
+        return cloud(tree.boughScale * 0.95f, 6, 2, bough).Move(end) + cloud(0.46f, 4, 2, bough).Move(between).Turn(50);
+    });
+    leaves.Paint(tree.shade, tree.sunlit);
+    if (form.IsFull()) leaves.Mottle(0.06f);
+    return leaves.LightFromAbove(0.35f).Sway(0.14f);
 }
 
 Shape Timber(const LeafyTree& tree, int variant, Form form) {
     const float radius = tree.trunkRadius;
     const Vec3 top = Axis::up * tree.height;
-    if (form.IsDistant()) return Tube({{-Axis::up, radius * 1.7f}, {top, 0}}, 3);
+    if (form.IsDistant()) {
+        const Shape side = Blade(top + Axis::up, radius * 3).Move(-Axis::up);
+        return Shape(side).Turn(90) + side;
+    }
     if (!form.IsFull()) return Tube({{-Axis::up, radius * 1.45f}, {top, radius * 0.5f}}, 3);
 
     const Vec3 fork{radius * 0.6f * Wobble(variant, 5), (tree.height - tree.drop) * 0.55f, radius * 0.4f};
@@ -100,8 +108,10 @@ Shape Grow(const LeafyTree& tree, int variant, Form form) {
 } // namespace
 
 Shape Oak(int variant, Form form) {
-    const float height = 6.6f + 0.7f * Wobble(variant, 9);
-    return Grow({0.42f, height, {3.1f, 2.4f, 3.1f}, 4, 2.5f, 1.6f, 0.68f, bark, darkLeaf, lightLeaf}, variant, form);
+    const float height = 7 + 0.7f * Wobble(variant, 9);
+    return Grow(
+        {0.42f, height, {3.1f, 2.3f, 3.1f}, 4, 2.6f, 1.5f, 0.64f, bark, glm::mix(darkLeaf, leaf, 0.5f), lightLeaf},
+        variant, form);
 }
 
 Shape Birch(int variant, Form form) {
@@ -120,15 +130,17 @@ Shape JungleTree(int variant, Form form) {
                  2.7f,
                  0.72f,
                  glm::mix(bark, deadWood, 0.4f),
-                 deepLeaf,
-                 glm::mix(jungleLeaf, lightLeaf, 0.3f),
+                 darkLeaf,
+                 glm::mix(jungleLeaf, lightLeaf, 0.4f),
                  4,
                  3.6f},
                 variant, form);
 }
 
 Shape AmberTree(int variant, Form form) {
-    return Grow({0.32f, 6.2f, {3.1f, 1.4f, 3.1f}, 3, 2.7f, 1.3f, 0.72f, bark, rustLeaf, amberLeaf}, variant, form);
+    return Grow(
+        {0.32f, 6.2f, {3.1f, 1.4f, 3.1f}, 3, 2.7f, 1.3f, 0.72f, bark, glm::mix(rustLeaf, orange, 0.4f), amberLeaf},
+        variant, form);
 }
 
 Shape BlossomTree(int variant, Form form) {
@@ -152,7 +164,8 @@ Shape GreatTree(int /*variant*/, Form form) {
                          {{0.8f, 19, 0.5f}, 1.3f},
                          {{0, 28, 0}, 0.6f}},
                         form.Pick(9, 6, 4));
-    Shape leaves = cloud({9, 5.5f, 9}, 0).Move({0, 29, 0});
+    Shape leaves = cloud({8, 4.6f, 8}, 0).Move({0, 29, 0});
+    Shape vines;
     for (int bough = 0; bough < 9; ++bough) {
         const bool isLow = bough < 6;
         const Vec3 end{0, (isLow ? 18.5f : 25) + 2 * Wobble(bough), (isLow ? 13.5f : 8.5f) + 1.5f * Wobble(bough, 1)};
@@ -162,7 +175,24 @@ Shape GreatTree(int /*variant*/, Form form) {
             timber +=
                 Tube({{start, 1.3f}, {{0.8f, end.y - 5.5f, end.z * 0.55f}, 0.8f}, {end, 0.35f}}, form.Pick(6, 3, 0))
                     .Turn(heading);
-        leaves += cloud({6.6f, 3.8f, 6.2f}, bough).Move(end + Axis::up).Turn(heading);
+        leaves += cloud({5.8f, 3.2f, 5.4f}, bough).Move(end + Axis::up).Turn(heading);
+        if (form.IsDistant()) continue;
+        leaves +=
+            Around(
+                3,
+                [&](int side) {
+                    return Lump({2.9f, 1.8f, 2.9f}, 5).Jitter(0.3f, side).Move({0, 1.3f * Wobble(bough, side), 4.6f});
+                })
+                .Move(end + Axis::up)
+                .Turn(heading);
+        if (form.IsFull() && isLow)
+            vines +=
+                Around(4,
+                       [&](int strand) {
+                           return Blade({0, -6 - 2.5f * Wobble(bough, strand), 0}, 0.7f).Sway(0.4f).Move({0, 0, 3.5f});
+                       })
+                    .Move(end)
+                    .Turn(heading);
     }
     timber += Around(7, [&](int root) {
         const float reach = 7.5f + 1.5f * Wobble(root, 2);
@@ -171,9 +201,10 @@ Shape GreatTree(int /*variant*/, Form form) {
         return obstacle + Tube({{{0, 3.6f, 1.2f}, 1.2f}, {{0.3f, 0.7f, 3.9f}, 0.9f}, {{-0.5f, -0.5f, reach}, 0.3f}},
                                form.Pick(5, 3, 0));
     });
-    timber.Jitter(0.12f).Paint(bark).PaintTops(moss, 0.8f).Mottle().ShadeFoot(6, 0.8f);
-    leaves.Paint(glm::mix(darkLeaf, leaf, 0.4f), glm::mix(lightLeaf, yellow, 0.45f)).Mottle(0.04f).LightFromAbove(0.3f);
-    return timber + leaves.Sway(0.3f) + Unseen({5.6f, 18, 5.6f}, Obstacle::Kind::Post).Move({0, -4, 0});
+    timber.Jitter(0.12f).Paint(glm::mix(bark, wood, 0.4f)).PaintTops(moss, 0.8f).Mottle().ShadeFoot(6, 0.8f);
+    leaves.Paint(leaf, glm::mix(lightLeaf, yellow, 0.6f)).Mottle().LightFromAbove(0.42f);
+    return timber + leaves.Sway(0.3f) + vines.Paint(lightLeaf, leaf) +
+           Unseen({5.6f, 18, 5.6f}, Obstacle::Kind::Post).Move({0, -4, 0});
 }
 
 } // namespace Tolvan::Model

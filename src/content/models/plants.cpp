@@ -92,80 +92,101 @@ Shape Toadstool(int variant, Form form) {
     return clump;
 }
 
-Shape Tuft(int variant) {
-    return Around(5,
-                  [&](int index) {
-                      const float height = 0.42f + 0.14f * Wobble(variant, index);
-                      return Blade({0.08f * Wobble(index, variant), height, 0.17f}, 0.13f)
-                          .Turn(40 * Wobble(index, 2))
-                          .Move({0, -0.03f, 0.12f + 0.09f * Wobble(variant, index, 1)});
+Shape Tuft(int variant, Form form) {
+    return Around(form.Pick(3, 3, 2),
+                  [&](int clump) {
+                      const float size = 1 + 0.3f * Wobble(variant, clump);
+                      return Around(form.Pick(5, 2, 1),
+                                    [&](int index) {
+                                        const Vec3 tip{0.08f * Wobble(index, variant),
+                                                       0.44f + 0.12f * Wobble(clump, index), 0.16f};
+                                        return Blade(tip * size, form.Pick(0.11f, 0.2f, 0.36f))
+                                            .Turn(30 * Wobble(index, clump))
+                                            .Move({0, -0.05f, 0.05f});
+                                    })
+                          .Move({0, 0, 0.42f + 0.2f * Wobble(clump, variant, 1)});
                   })
-        .Paint(Shaded(Colors::white, 0.74f), {1, 1, 0.9f, 1})
-        .Sway(0.07f)
+        .Paint(Color{0.6f, 0.68f, 0.7f, 1}, {1, 1, 0.9f, 1})
+        .Sway(0.06f)
         .LightFromAbove();
 }
 
-Shape Flowers(int variant) {
-    return Around(3,
+Shape Flowers(int variant, Form form) {
+    return Around(form.Pick(4, 3, 2),
                   [&](int index) {
-                      const Vec3 head{0, 0.36f + 0.1f * Wobble(variant, index), 0.08f};
-                      return (Blade(head, 0.07f).Paint(leaf).LightFromAbove() +
-                              Bloom(0.085f, PetalColor(variant)).Turn({25, 0, 0}).Move(head - Axis::up * 0.03f))
-                          .Move({0, 0, 0.26f + 0.15f * Wobble(index, variant)});
+                      const Vec3 head{0, 0.4f + 0.1f * Wobble(variant, index), 0.06f};
+                      Shape flower = Bloom(form.Pick(0.075f, 0.1f, 0.14f), PetalColor(variant));
+                      if (form.IsFull())
+                          flower += Bloom(0.075f, PetalColor(variant)).Turn(45) +
+                                    Bloom(0.03f, variant == 1 ? orange : yellow).Move({0, 0.025f, 0});
+                      flower.Turn({35, 0, 0}).Move(head - Axis::up * 0.03f);
+                      if (form.IsFull()) flower += Blade(head, 0.06f).Paint(darkLeaf, leaf).LightFromAbove();
+                      return flower.Move({0, 0, 0.36f + 0.2f * Wobble(index, variant)});
                   })
         .Sway(0.06f);
 }
 
-Shape Sprig(int variant) {
-    return Around(5, [&](int index) { return Frond({0.7f, 0.3f, 62 + 15 * Wobble(variant, index), 80, 2, 0}); })
-        .Paint(darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.4f))
+Shape Sprig(int variant, Form form) {
+    return Around(form.Pick(6, 4, 2),
+                  [&](int index) {
+                      return Frond({0.75f, 0.26f, 80 + 12 * Wobble(variant, index), 105, form.Pick(3, 2, 2), 0});
+                  })
+        .Paint(darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.6f))
         .Sway(0.04f)
         .LightFromAbove(0.6f);
 }
 
-Shape Reeds(int variant) {
-    Shape reeds = Around(6, [&](int index) {
-        return Blade({0, 1.5f + 0.4f * Wobble(variant, index), 0.3f}, 0.11f).Move({0, -0.1f, 0.16f});
+Shape Reeds(int variant, Form form) {
+    Shape reeds = Around(form.Pick(8, 4, 3), [&](int index) {
+        return Blade({0, 1.3f + 0.4f * Wobble(variant, index), 0.3f}, form.Pick(0.1f, 0.17f, 0.24f))
+            .Move({0, -0.1f, 0.2f});
     });
-    reeds.Paint(bog, bamboo).LightFromAbove(0.8f);
-    reeds += Blade({0, 1.9f, 0}, 0.07f).Paint(bog, bamboo) +
-             Lump({0.05f, 0.2f, 0.05f}, 3, 1).Paint(darkWood).Move({0, 1.6f, 0});
+    reeds.Paint(glm::mix(bog, deepLeaf, 0.4f), bamboo).LightFromAbove(0.8f);
+    if (form.IsFull())
+        reeds += Blade({0, 1.8f, 0}, 0.07f).Paint(bog, bamboo) +
+                 Lump({0.05f, 0.17f, 0.05f}, 3, 2).Paint(bark).Move({0, 1.45f, 0});
     return reeds.Sway(0.13f);
 }
 
-Shape LilyPads(int variant) {
-    const auto pad = [](float radius) { return Lathe({{radius, 0}}, 6).Paint(glm::mix(leaf, lightLeaf, radius)); };
+Shape LilyPads(int variant, Form form) {
+    const auto pad = [&](float radius) {
+        return Lathe({{radius, 0}, {0, 0.01f}}, form.Pick(9, 5, 3), Ends::Open)
+            .Cut([&](Vec3 middle) { return form.IsFull() && middle.z > 0.62f * radius; })
+            .Paint(glm::mix(leaf, lightLeaf, radius), leaf);
+    };
     Shape pads = pad(0.42f) + pad(0.27f).Turn(20).Move({0.7f, 0, 0.25f});
     if (variant % 2 == 1)
         pads += Bloom(0.16f, blossom).Move({0, 0.03f, 0}) + Bloom(0.14f, white).Turn(90).Move({0, 0.05f, 0});
     return pads;
 }
 
-Shape Mushroom(int variant) {
+Shape Mushroom(int variant, Form form) {
     return Lathe({{0.05f, 0}, {0, 0.24f}}, 3, Ends::Open).Paint(bone) +
-           Lathe({{0.16f, 0.14f}, {0, 0.26f}}, 6, Ends::Open).Paint(variant % 2 == 0 ? red : straw);
+           Lathe({{0.16f, 0.14f}, {0, 0.26f}}, form.Pick(7, 3, 3), Ends::Open).Paint(variant % 2 == 0 ? red : straw);
 }
 
-Shape Pebble(int variant) {
-    return Lathe({{0.2f, -0.03f}, {0.12f, 0.11f}}, 4)
-        .Jitter(0.04f, variant)
+Shape Pebble(int variant, Form form) {
+    Shape pebble =
+        form.IsFull() ? Lathe({{0.16f, -0.03f}, {0.11f, 0.07f}}, 5) : Lathe({{0.2f, -0.03f}, {0, 0.1f}}, 3, Ends::Open);
+    return pebble.Jitter(0.025f, variant)
         .Scale({1.2f, 1, 0.85f})
-        .Paint(rock, paleRock);
+        .Paint(glm::mix(rock, gravel, 0.6f), paleRock)
+        .LightFromAbove(0.3f);
 }
 
-Shape Shell(int variant) {
+Shape Shell(int variant, Form form) {
     if (variant == 0)
         return Around(5, [](int) { return Blade({0, 0.2f, 0}, 0.11f).Turn({90, 0, 0}).Move({0, 0.02f, 0}); })
             .Paint(glm::mix(orange, red, 0.4f))
             .LightFromAbove();
-    return Lathe({{0.1f, 0}, {0, 0.06f}}, 5, Ends::Open)
+    return Lathe({{0.1f, 0}, {0, 0.06f}}, form.Pick(6, 3, 3), Ends::Open)
         .Scale({1, 1, 1.3f})
         .Paint(variant == 1 ? blossom : bone, white);
 }
 
-Shape Coral(int variant) {
+Shape Coral(int variant, Form form) {
     const Color color = std::array{deepBlossom, orange, violet}[variant % 3];
-    return Around(4,
+    return Around(form.Pick(5, 3, 2),
                   [&](int index) {
                       return Tube({{{0, 0, 0.05f}, 0.14f}, {{0, 0.55f + 0.2f * Wobble(variant, index), 0.35f}, 0}}, 3);
                   })

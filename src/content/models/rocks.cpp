@@ -76,7 +76,7 @@ Shape FallenLog(int variant, Form form) {
     log.Solid(Obstacle::Kind::Box, 0.9f);
     if (!form.IsFull()) return log;
     return log.Mottle() + Rod({0, 0.4f, 0.7f}, {0.6f, 1.15f, 1.1f}, 0.12f).Paint(bark) +
-           Mushroom(variant).Scale(1.5f).Move({-0.1f, 0.62f, -1.1f});
+           Mushroom(variant, form).Scale(1.5f).Move({-0.1f, 0.62f, -1.1f});
 }
 
 Shape Stump(int variant, Form form) {

@@ -43,10 +43,10 @@ Shape BambooCane(int seed, Form form) {
     if (form.IsFull())
         for (const float along : {0.14f, 0.27f})
             cane += Tube({{at(along), 0.125f}, {at(along + 0.014f), 0.11f}}, 3).Paint(straw);
-    const int sprays = form.Pick(7, 3, 0);
+    const int sprays = form.Pick(8, 3, 0);
     for (int spray = 0; spray < sprays; ++spray) {
         const float along = 0.97f - 0.55f * static_cast<float>(spray) / static_cast<float>(sprays);
-        cane += Frond({form.Pick(1.6f, 2.0f, 0.0f), form.Pick(0.4f, 0.7f, 0.0f), 45, 80, 2, 0})
+        cane += Frond({form.Pick(1.7f, 2.3f, 0.0f), form.Pick(0.55f, 1.2f, 0.0f), 45, 80, 2, 0})
                     .Paint(leaf, lightLeaf)
                     .Turn({0, static_cast<float>(spray * 137 + seed * 50), 25})
                     .Move(at(along));

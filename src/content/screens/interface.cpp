@@ -3,6 +3,9 @@
 #include "content/scenes/main_scene_builder.h"
 #include "content/screens/view_templates.h"
 #include "engine/ui/canvas.h"
+#include "game/player/hud/player_damaged_view.h"
+#include "game/player/hud/player_indicators_view.h"
+#include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/messages/message_feed.h"
 
 namespace Tolvan {
@@ -33,7 +36,10 @@ void AddViewsSystem(Node& home) {
 void AddInterface(MainSceneBuilder& scene) {
     AddViewsSystem(scene.interface);
     scene.AddModel(&ModelsHolder::messageViewModel, "MessageViewModel");
+    scene.AddController<ControllButtonsController>(ControllerID::ControllButtons);
+    scene.AddController<ShowPlayerIndicatorsController>(ControllerID::ShowPlayerIndicators);
     scene.AddController<ActivateMessageViewController>(ControllerID::ActivateMessageView);
+    scene.AddController<ActivatePlayerDamagedViewController>(ControllerID::ActivatePlayerDamagedView);
 }
 
 } // namespace Tolvan

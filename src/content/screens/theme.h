@@ -12,7 +12,7 @@ inline constexpr Color ink = Rgb(0xfff8ec);
 inline constexpr Color mutedInk = Rgb(0xa8c0cc);
 inline constexpr Color inkOnAccent = Rgb(0x452405);
 inline constexpr Color good = Rgb(0x93e667);
-inline constexpr Color bad = Rgb(0xff6b5c);
+inline constexpr Color bad = Rgb(0xff7a6b);
 inline constexpr Color wound = Rgb(0xe00a0a);
 
 inline constexpr Color health = Rgb(0xf4554d);
@@ -43,7 +43,7 @@ struct Type {
     // For text with the world behind it.
     constexpr Type Outlined() const {
         Type type = *this;
-        type.style.outline = WithAlpha(night, 0.8f);
+        type.style.outline = WithAlpha(night, 0.88f);
         return type;
     }
 };

@@ -1,5 +1,6 @@
 #include "content/screens/view_templates.h"
 
+#include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 
 namespace Tolvan {
@@ -14,8 +15,11 @@ Template From(void (*build)(Element& root)) {
 
 ViewsProvider ViewTemplates() {
     return {
+        {ViewID::ControllButtons, From(BuildControllButtonsView)},
+        {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
+        {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
     };
 }

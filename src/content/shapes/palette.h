@@ -35,18 +35,18 @@ inline constexpr Color lichen = Rgb(0xa3b57a);
 inline constexpr Color bamboo = Rgb(0xb5c94e);
 inline constexpr Color straw = Rgb(0xe0bb62);
 
-inline constexpr Color bark = Rgb(0x80573a);
-inline constexpr Color palmBark = Rgb(0xb08a5a);
+inline constexpr Color bark = Rgb(0x8a6242);
+inline constexpr Color palmBark = Rgb(0xc49c68);
 inline constexpr Color paleBark = Rgb(0xe6dfcc);
 inline constexpr Color deadWood = Rgb(0x6e6258);
 inline constexpr Color driftwood = Rgb(0xc4b097);
-inline constexpr Color wood = Rgb(0xb57f48);
-inline constexpr Color darkWood = Rgb(0x6e472c);
+inline constexpr Color wood = Rgb(0xbd8a52);
+inline constexpr Color darkWood = Rgb(0x7a5236);
 inline constexpr Color cutWood = Rgb(0xe6c088);
 
-inline constexpr Color rock = Rgb(0x9d9a96);
-inline constexpr Color darkRock = Rgb(0x727585);
-inline constexpr Color warmRock = Rgb(0xbba488);
+inline constexpr Color rock = Rgb(0xa8a59f);
+inline constexpr Color darkRock = Rgb(0x7b8092);
+inline constexpr Color warmRock = Rgb(0xc9a981);
 inline constexpr Color paleRock = Rgb(0xd0cabb);
 inline constexpr Color sandstone = Rgb(0xe2c996);
 inline constexpr Color clay = Rgb(0xc4663f);

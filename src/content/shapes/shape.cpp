@@ -175,4 +175,10 @@ Shape& Shape::Solid(Obstacle::Kind kind, float fill) {
     return *this;
 }
 
+MeshPtr MeshOf(Recipe recipe, int variant) {
+    MeshPtr mesh;
+    for (int level = Form::count - 1; level >= 0; --level) mesh = MakeMesh(recipe(variant, Form(level)).faces, mesh);
+    return mesh;
+}
+
 } // namespace Tolvan

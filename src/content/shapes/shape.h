@@ -113,4 +113,10 @@ private:
     int level;
 };
 
+// Makes one variant of a model, in one form.
+using Recipe = Shape (*)(int variant, Form form);
+
+// The full form, with the simpler ones behind it.
+MeshPtr MeshOf(Recipe recipe, int variant = 0);
+
 } // namespace Tolvan

@@ -36,16 +36,17 @@ Node& AddSkyMesh(Node& parent, std::string name, MeshPtr mesh, Shading shading) 
 
 void SetColors(DayNightCycle& cycle) {
     constexpr Color moonlight = Rgb(0x82a8ff);
-    cycle.nightDayColor = {{0.2f, moonlight},      {0.245f, Rgb(0xd8a0c8)}, {0.262f, Rgb(0xffb48c)},
-                           {0.3f, Rgb(0xffdcaa)},  {0.4f, Rgb(0xfff1d0)},   {0.6f, Rgb(0xfff1d0)},
-                           {0.69f, Rgb(0xffd28c)}, {0.738f, Rgb(0xff9450)}, {0.755f, Rgb(0xd888a8)},
+    constexpr Color sunlight = Rgb(0xffe8c4);
+    cycle.nightDayColor = {{0.2f, moonlight},      {0.245f, Rgb(0xd8b0e0)}, {0.262f, Rgb(0xffd0b8)},
+                           {0.3f, Rgb(0xffe0b8)},  {0.4f, sunlight},        {0.6f, sunlight},
+                           {0.69f, Rgb(0xffcc88)}, {0.738f, Rgb(0xff8444)}, {0.755f, Rgb(0xd87898)},
                            {0.8f, moonlight}};
 
-    constexpr Color nightHaze = Rgb(0x1f3566);
-    constexpr Color dayHaze = Rgb(0xbde4f4);
-    cycle.nightDayFogColor = {{0.19f, nightHaze},    {0.235f, Rgb(0x7d6fa8)}, {0.262f, Rgb(0xe8b4b8)},
-                              {0.3f, Rgb(0xdcdde2)}, {0.36f, dayHaze},        {0.64f, dayHaze},
-                              {0.7f, Rgb(0xe8d8b8)}, {0.738f, Rgb(0xe8936e)}, {0.768f, Rgb(0x80528c)},
+    constexpr Color nightHaze = Rgb(0x27427a);
+    constexpr Color dayHaze = Rgb(0xc4e8f8);
+    cycle.nightDayFogColor = {{0.19f, nightHaze},    {0.235f, Rgb(0x8a80c0)}, {0.262f, Rgb(0xecc8dc)},
+                              {0.3f, Rgb(0xdfe2f0)}, {0.36f, dayHaze},        {0.64f, dayHaze},
+                              {0.7f, Rgb(0xecd8b8)}, {0.738f, Rgb(0xec845c)}, {0.768f, Rgb(0x80488c)},
                               {0.81f, nightHaze}};
 
     constexpr Color nightGround = Rgb(0x506888);
@@ -54,15 +55,16 @@ void SetColors(DayNightCycle& cycle) {
 }
 
 void SetStrengths(DayNightCycle& cycle) {
-    cycle.lightIntensity = {{0.18f, 0.34f}, {0.25f, 0.1f}, {0.258f, 0.75f}, {0.31f, 0.68f}, {0.44f, 0.47f},
-                            {0.56f, 0.47f}, {0.69f, 0.7f}, {0.742f, 0.85f}, {0.75f, 0.1f},  {0.82f, 0.34f}};
+    cycle.lightIntensity = {{0.18f, 0.38f}, {0.25f, 0.1f}, {0.258f, 0.75f}, {0.31f, 0.68f}, {0.44f, 0.47f},
+                            {0.56f, 0.47f}, {0.69f, 0.7f}, {0.742f, 0.85f}, {0.75f, 0.1f},  {0.82f, 0.38f}};
     cycle.bounceIntensity = {{0.25f, 0.5f}, {0.35f, 1}, {0.65f, 1}, {0.75f, 0.5f}};
-    cycle.ambientIntensity = {{0.19f, 0.48f}, {0.26f, 0.66f},  {0.32f, 0.72f}, {0.5f, 0.66f},
-                              {0.68f, 0.72f}, {0.745f, 0.62f}, {0.81f, 0.48f}};
+    cycle.ambientIntensity = {{0.19f, 0.54f}, {0.26f, 0.76f}, {0.32f, 0.76f}, {0.5f, 0.7f},
+                              {0.68f, 0.74f}, {0.745f, 0.6f}, {0.81f, 0.54f}};
     // Mornings are misty.
-    cycle.fogDensityCurve = {{0.18f, 1.3f}, {0.26f, 1.8f}, {0.36f, 1}, {0.68f, 1}, {0.8f, 1.3f}};
+    cycle.fogDensityCurve = {{0.18f, 1.3f}, {0.26f, 2.4f}, {0.36f, 1}, {0.68f, 1}, {0.8f, 1.3f}};
     cycle.fogScale = 0.0014f;
-    cycle.atmosphereThickness = {{0.24f, 1.7f}, {0.27f, 1.6f}, {0.34f, 1}, {0.65f, 1}, {0.73f, 2}, {0.77f, 2.2f}};
+    cycle.atmosphereThickness = {{0.17f, 1}, {0.24f, 1.5f}, {0.27f, 1.35f}, {0.34f, 1},
+                                 {0.65f, 1}, {0.73f, 2},    {0.77f, 2.2f},  {0.84f, 1}};
 }
 
 } // namespace

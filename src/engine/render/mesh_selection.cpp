@@ -17,7 +17,9 @@ constexpr float speckRatio = 130;
 constexpr float fullShadowDistance = 20;
 
 int SimplificationsFor(float distance, float radius) {
-    return (distance > simplerRatio * radius) + (distance > simplestRatio * radius);
+    // A large thing is made of small ones, and it is those that its simpler forms leave out.
+    const float size = std::min(radius, 6.0f);
+    return (distance > simplerRatio * size) + (distance > simplestRatio * size);
 }
 
 const Mesh& Simplified(const Mesh& mesh, int times) {
@@ -52,6 +54,7 @@ void MeshSelection::SelectVisible(const Viewpoint& viewpoint, LayerMask layers) 
                                    ? Presence(distance, quality.treeDistance, quality.treeCrossFadeLength)
                                    : PresenceBefore(sphere.radius * speckRatio, distance);
         if (!(presence > 0) || !layers.Contains(renderer->GetNode().layer)) continue;
+        if (viewpoint.IsBehindGround(sphere.center + Axis::up * sphere.radius, sphere.radius)) continue;
 
         const bool isNearTree = renderer->isTree && distance < quality.treeBillboardDistance;
         if (isNearTree) nearTrees.push_back(selected.size());

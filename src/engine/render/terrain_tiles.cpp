@@ -71,7 +71,9 @@ void TerrainTiles::Descend(glm::ivec2 origin, int level, const Viewpoint& viewpo
     const int finest = distance < underfoot                 ? 0
                        : distance < quality.basemapDistance ? quality.heightmapMaximumLod
                                                             : basemapLevel;
-    const bool isSeen = viewpoint.Sees(square.bounds.OuterSphere());
+    const Vec3 top{square.bounds.Center().x, square.bounds.max.y, square.bounds.Center().z};
+    const bool isSeen = viewpoint.Sees(square.bounds.OuterSphere()) &&
+                        !viewpoint.IsBehindGround(top, glm::length(OnMap(square.bounds.Size())) / 2);
     const bool isTooCoarse =
         distance < underfoot || square.error * viewpoint.pixelsPerMetre > quality.heightmapPixelError * distance;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/render/camera.h"
+#include "engine/render/skyline.h"
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,7 +21,12 @@ Viewpoint::Viewpoint(const Camera& camera, glm::ivec2 pictureSize)
 
 Viewpoint::Viewpoint(const Viewpoint& original, const Mat4& worldToPicture) : Viewpoint(original) {
     viewProjection = worldToPicture;
+    skyline = nullptr;
     FindSides();
+}
+
+bool Viewpoint::IsBehindGround(Vec3 top, float radius) const {
+    return skyline && skyline->Hides(top, radius);
 }
 
 void Viewpoint::FindSides() {

@@ -8,6 +8,7 @@
 namespace Tolvan {
 
 class Camera;
+class Skyline;
 
 class Viewpoint {
 public:
@@ -22,6 +23,11 @@ public:
     Mat4 viewProjection;
     // How many pixels a metre covers at a distance of one metre.
     float pixelsPerMetre;
+
+    // What hides things from this eye, if anything does. The sides of the picture are all that Sees asks about.
+    const Skyline* skyline = nullptr;
+
+    bool IsBehindGround(Vec3 top, float radius) const;
 
     bool Sees(const Sphere& sphere) const {
         for (const glm::vec4& plane : sides)

@@ -8,6 +8,7 @@
 #include "engine/render/terrain.h"
 #include "engine/render/viewpoint.h"
 #include "engine/render/water_surface.h"
+#include "engine/ui/ui.h"
 #include "support/engine_test.h"
 
 namespace Tolvan {
@@ -63,6 +64,7 @@ protected:
     }
 
     Graphics graphics;
+    Ui ui{BuildFolder() / "assets"};
     Window window{"Test", Window::Kind::Offscreen, windowSize};
     Renderer renderer{BuildFolder() / "assets"};
     Node& eye = root.AddChild("Eye");

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_selection.h"
+#include "engine/render/skyline.h"
 #include "engine/render/terrain_tiles.h"
 #include "support/engine_test.h"
 
@@ -86,6 +87,22 @@ TEST_F(SelectionTest, TheGroundInViewIsCoveredOnceAndFinestUnderfoot) {
         }
     }
     EXPECT_THAT(std::span(counts).subspan(1), testing::Each(testing::Lt(counts.front())));
+}
+
+TEST_F(SelectionTest, ARidgeHidesOnlyWhatIsWhollyBehindAndBelowIt) {
+    // From x = 200 m eastwards, at z = 300 m.
+    for (int z = 145; z <= 155; ++z)
+        for (int x = 100; x <= field->Cells(); ++x) field->Set(x, z, 22);
+    Skyline skyline;
+    skyline.Trace(field.get(), {200, 2, 200});
+
+    EXPECT_TRUE(skyline.Hides({240, 30, 400}, 5));
+    EXPECT_FALSE(skyline.Hides({240, 50, 400}, 5)) << "it stands above";
+    EXPECT_FALSE(skyline.Hides({240, 5, 270}, 5)) << "it stands before";
+    EXPECT_FALSE(skyline.Hides({203, 30, 400}, 5)) << "it looks round the end";
+
+    skyline.Trace(field.get(), {200, -500, 200});
+    EXPECT_FALSE(skyline.Hides({240, -490, 400}, 5)) << "a dungeon lies below the ground";
 }
 
 } // namespace

@@ -53,8 +53,10 @@ void FrameBlock::SetSky() {
     if (!sky.sun) return;
 
     toSun = -sky.sun->GetNode().Forward();
-    zenithColor = glm::mix(sky.nightColor, sky.dayColor, glm::smoothstep(-0.3f, 0.35f, toSun.y));
     const float redness = glm::clamp(sky.atmosphereThickness - 1, 0.0f, 1.0f);
+    zenithColor = glm::mix(sky.nightColor, sky.dayColor, glm::smoothstep(-0.3f, 0.25f, toSun.y));
+    // Thick air takes the green out of it, and leaves violet.
+    zenithColor *= glm::mix(Vec3{1}, Vec3{1.25f, 0.62f, 0.82f}, redness);
     sunGlowWidth = 0.04f * sky.atmosphereThickness * sky.atmosphereThickness;
     sunGlowColor =
         glm::mix(Vec3{0.3f, 0.26f, 0.16f}, Vec3{0.62f, 0.3f, -0.06f}, redness) * glm::smoothstep(-0.28f, 0.0f, toSun.y);
@@ -67,7 +69,7 @@ void FrameBlock::SetDaylight() {
     const Vec3 skyHue =
         glm::mix(Vec3{1}, zenithColor / std::max({zenithColor.r, zenithColor.g, zenithColor.b, 0.01f}), blueness);
     skyFill = glm::mix(Vec3(graphics.ambientColor), skyHue, 0.7f) * graphics.ambientIntensity;
-    groundFill = skyFill * 0.6f;
+    groundFill = skyFill * 0.72f;
 
     const Light* light = StrongestDirectional();
     if (!light) return;
@@ -94,11 +96,13 @@ void FrameBlock::SetLamps(const Viewpoint& viewpoint) {
             if (candidate.distance < held.distance) std::swap(candidate, held);
     }
 
+    // A flame hardly shows by day.
+    const float strength = glm::mix(0.9f, 0.16f, glm::smoothstep(-0.15f, 0.3f, toSun.y));
     for (std::size_t i = 0; i < lampCount && nearest[i].lamp; ++i) {
         const Light& lamp = *nearest[i].lamp;
         const float fade = std::min((nearest.back().distance - nearest[i].distance) / lampFade, 1.0f);
         lampPlaces[i] = {lamp.GetNode().Position(), 1 / (lamp.range * lamp.range)};
-        lampColors[i] = lamp.color * lamp.intensity * Flicker(lamp) * fade;
+        lampColors[i] = lamp.color * lamp.intensity * Flicker(lamp) * fade * strength;
     }
 }
 

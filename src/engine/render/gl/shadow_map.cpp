@@ -45,6 +45,7 @@ Viewpoint ShadowMap::Begin(const Viewpoint& viewpoint, Vec3 toLight) {
 }
 
 Mat4 ShadowMap::End() const {
+    BindTexture(TextureUnit::shadowMap, depths);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f}) * worldToPicture;
 }

@@ -12,31 +12,16 @@ constexpr float largeArea = 20'000;
 // In canvas units: how far a shadow or a line of text may reach beyond its element.
 constexpr float overhang = 64;
 
-struct Point {
-    Vec2 position;
-    Vec2 uv;
-    Color color;
-};
+// A smaller corner costs less to draw whole than to trim.
+constexpr int largeRadius = 24;
 
-struct Polygon {
-    std::array<Point, 6> points;
-    std::size_t count = 0;
-};
-
-Polygon KeepSide(const Polygon& polygon, Vec2 point, Vec2 normal) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.count; ++i) {
-        const Point& from = polygon.points[i];
-        const Point& to = polygon.points[(i + 1) % polygon.count];
-        const float fromSide = glm::dot(from.position - point, normal);
-        const float toSide = glm::dot(to.position - point, normal);
-        if (fromSide >= 0) kept.points[kept.count++] = from;
-        if (fromSide * toSide >= 0) continue;
-        const float t = fromSide / (fromSide - toSide);
-        kept.points[kept.count++] = {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
-                                     glm::mix(from.color, to.color, t)};
-    }
-    return kept;
+// Two diagonals, beyond which a corner's tile is clear.
+std::array<UiCut, 2> TrimsOf(UiCorner corner, Vec2 centre, Vec2 outwards) {
+    if (corner.radius < std::max(largeRadius, corner.ring)) return {};
+    const auto outer = static_cast<float>(corner.radius + corner.Outside());
+    const auto inner = static_cast<float>(corner.radius - corner.ring - 2);
+    const UiCut outside{centre + glm::normalize(outwards) * outer, -outwards};
+    return {outside, corner.IsHollow() ? UiCut{centre + outwards * inner / 2.0f, outwards} : UiCut{}};
 }
 
 int Whole(float pixels) {
@@ -75,13 +60,13 @@ void UiMesh::AddImage(const Image& image) {
 
     if (amount < 1 && image.fillMethod == FillMethod::Radial) {
         const float angle = amount * glm::two_pi<float>();
-        const Cut rightHalf{area.Centre(), {1, 0}};
-        const Cut hand{area.Centre(), {-std::cos(angle), std::sin(angle)}};
+        const UiCut rightHalf{area.Centre(), {1, 0}};
+        const UiCut hand{area.Centre(), {-std::cos(angle), std::sin(angle)}};
         if (amount > 0.5f) {
             cuts = {rightHalf};
             AddShape(image, area);
         }
-        cuts = {amount > 0.5f ? Cut{area.Centre(), {-1, 0}} : rightHalf, hand};
+        cuts = {amount > 0.5f ? UiCut{area.Centre(), {-1, 0}} : rightHalf, hand};
     } else if (amount < 1) {
         const int axis = image.fillMethod == FillMethod::Vertical;
         cuts[0].point = area.At(Vec2{amount});
@@ -132,8 +117,7 @@ void UiMesh::AddSprite(const Image& image, const Rect& area) {
 // Three by three: the corner's tile mirrored four ways, and its inner edges stretched between.
 void UiMesh::AddRounded(const Rect& area, UiCorner corner, Gradient colors) {
     if (std::max(colors.bottom.a, colors.top.a) < invisible || area.IsEmpty()) return;
-    const bool isHollow = corner.ring > 0 || corner.shadow > 0;
-    if (!isHollow && corner.radius == 0) return AddQuad(0, area, textures.White().uv, colors);
+    if (!corner.IsHollow() && corner.radius == 0) return AddQuad(0, area, textures.White().uv, colors);
 
     const UiTile tile = textures.CornerTile(corner);
     const auto outside = static_cast<float>(corner.Outside());
@@ -146,11 +130,13 @@ void UiMesh::AddRounded(const Rect& area, UiCorner corner, Gradient colors) {
         return glm::mix(colors.bottom, colors.top, std::clamp((y - area.min.y) / area.Size().y, 0.0f, 1.0f));
     };
     const auto addCell = [&](std::size_t x, std::size_t y, GLuint texture, const Rect& uv) {
+        const Vec2 centre{lines[x / 2 + 1].x, lines[y / 2 + 1].y};
         AddQuad(texture, {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}, uv,
-                {colorAt(lines[y].y), colorAt(lines[y + 1].y)});
+                {colorAt(lines[y].y), colorAt(lines[y + 1].y)},
+                x != 1 && y != 1 ? TrimsOf(corner, centre, Vec2(x, y) - 1.0f) : Cuts{});
     };
 
-    if (!isHollow) addCell(1, 1, 0, textures.White().uv);
+    if (!corner.IsHollow()) addCell(1, 1, 0, textures.White().uv);
     for (std::size_t y = 0; y < 3; ++y)
         for (std::size_t x = 0; x < 3; ++x)
             if (x != 1 || y != 1)
@@ -187,24 +173,19 @@ void UiMesh::AddGlyphs(const Label& label, bool asOutline) {
     }
 }
 
-void UiMesh::AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors) {
+void UiMesh::AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors, const Cuts& trims) {
     if (area.IsEmpty()) return;
-    Polygon polygon{{{{area.min, uv.min, colors.bottom},
-                      {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, colors.bottom},
-                      {area.max, uv.max, colors.top},
-                      {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, colors.top}}},
-                    4};
-    for (const Cut& cut : cuts)
-        if (cut.normal != Vec2{0}) polygon = KeepSide(polygon, cut.point, cut.normal);
+    UiPolygon polygon(area, uv, colors.bottom, colors.top);
+    for (const UiCut& cut : trims) polygon.Apply(cut);
+    for (const UiCut& cut : cuts) polygon.Apply(cut);
 
-    std::array<Vertex, 6> corners;
-    for (std::size_t i = 0; i < polygon.count; ++i) {
-        const Point& point = polygon.points[i];
+    std::array<Vertex, UiPolygon::mostPoints> corners;
+    for (std::size_t i = 0; const UiPolygon::Point& point : polygon.Points()) {
         const float alpha = point.color.a * placed.opacity;
-        corners[i] = {placed.toScreen.ToOuter(point.position), point.uv, Color{Vec3(point.color) * alpha, alpha}};
+        corners[i++] = {placed.toScreen.ToOuter(point.position), point.uv, Color{Vec3(point.color) * alpha, alpha}};
     }
     Join(texture, area);
-    for (std::size_t i = 2; i < polygon.count; ++i)
+    for (std::size_t i = 2; i < polygon.Points().size(); ++i)
         vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
     batches.back().count = vertices.size() - batches.back().first;
 }

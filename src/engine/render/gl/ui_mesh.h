@@ -1,6 +1,7 @@
 // The triangles of one picture of the interface, in as few batches as their order allows.
 #pragma once
 
+#include "engine/render/gl/ui_polygon.h"
 #include "engine/render/gl/ui_textures.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -39,11 +40,7 @@ private:
         Color top;
     };
 
-    // Keeps the side of a line that its normal points to. The default keeps everything.
-    struct Cut {
-        Vec2 point{0};
-        Vec2 normal{0};
-    };
+    using Cuts = std::array<UiCut, 2>;
 
     void Add(const Element& element);
     void AddImage(const Image& image);
@@ -52,7 +49,7 @@ private:
     void AddRounded(const Rect& area, UiCorner corner, Gradient colors);
     void AddLabel(const Label& label);
     void AddGlyphs(const Label& label, bool asOutline);
-    void AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors);
+    void AddQuad(GLuint texture, const Rect& area, const Rect& uv, Gradient colors, const Cuts& trims = {});
     void Join(GLuint texture, const Rect& area);
 
     Color Toned(Color color) const;
@@ -66,7 +63,7 @@ private:
     // Of the element in hand. Its plane is measured in the pixels of the rasters.
     Element::Placed placed;
     bool isOnPixels = false;
-    std::array<Cut, 2> cuts;
+    Cuts cuts;
 };
 
 } // namespace Tolvan

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/render/gl/pass.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 
@@ -16,7 +17,7 @@ constexpr double resizeSettleSeconds = 0.25;
 UiPainter::UiPainter(const std::filesystem::path& shadersFolder)
     : plain(shadersFolder / "ui.glsl"), textured(shadersFolder / "ui.glsl", {"TEXTURED"}) {
     using Vertex = UiMesh::Vertex;
-    textured.BindSampler("image", 0);
+    textured.BindSampler("image", UiTextures::unit);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     Gl::Attribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -25,7 +26,7 @@ UiPainter::UiPainter(const std::filesystem::path& shadersFolder)
 
     // Drivers finish a shader only when it first draws, and some again for a texture whose sides are no power of two.
     const Gl::Texture uneven;
-    glBindTexture(GL_TEXTURE_2D, uneven);
+    BindTexture(UiTextures::unit, uneven);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     const std::array<Vertex, 3> unseen{
@@ -36,7 +37,6 @@ UiPainter::UiPainter(const std::filesystem::path& shadersFolder)
 }
 
 void UiPainter::Draw() {
-    glActiveTexture(GL_TEXTURE0);
     FollowCanvasScale();
     mesh.Build(Ui::Instance().Stacked(), rasterScale);
     for (const bool byGrowing : {false, true, true}) {
@@ -57,6 +57,8 @@ void UiPainter::FollowCanvasScale() {
 
 void UiPainter::Submit(std::span<const UiMesh::Vertex> vertices, std::span<const UiMesh::Batch> batches) const {
     const glm::ivec2 size = Screen::Instance().Size();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glActiveTexture(GL_TEXTURE0 + UiTextures::unit);
     glViewport(0, 0, size.x, size.y);
     for (const GLenum feature : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL})
         glDisable(feature);

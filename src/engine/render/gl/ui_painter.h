@@ -1,4 +1,4 @@
-// Draws the interface over whatever the bound framebuffer holds, at the screen's own size.
+// Draws the interface over whatever the window holds, at the screen's own size.
 #pragma once
 
 #include "engine/render/gl/program.h"

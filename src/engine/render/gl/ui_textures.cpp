@@ -1,6 +1,7 @@
 #include "engine/render/gl/ui_textures.h"
 
 #include "engine/core/time.h"
+#include "engine/render/gl/pass.h"
 #include "engine/ui/ui.h"
 
 #include <algorithm>
@@ -20,12 +21,12 @@ std::uint64_t CacheKey(std::uint64_t a, std::uint64_t b, std::uint64_t c) {
     return a << 40 | b << 20 | c;
 }
 
-glm::u8vec4 Coverage(float fraction) {
+glm::u8vec4 WhiteAt(float fraction) {
     return glm::u8vec4{static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255))};
 }
 
 void Upload(const Gl::Texture& texture, glm::ivec2 size, const void* pixels) {
-    glBindTexture(GL_TEXTURE_2D, texture);
+    BindTexture(UiTextures::unit, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     Gl::SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
 }
@@ -38,7 +39,7 @@ GlyphBitmap Outlined(const GlyphBitmap& glyph, float width) {
     for (int dy = -rows; dy <= rows; ++dy)
         for (int dx = -margin; dx <= margin; ++dx) {
             const float distance = glm::length(Vec2(dx, dy) / Vec2(Fonts::oversampling, 1));
-            const int strength = Coverage((width + 0.75f - distance) / 1.5f).a;
+            const int strength = WhiteAt((width + 0.75f - distance) / 1.5f).a;
             for (int y = 0; strength > 0 && y < glyph.bitmap.size.y; ++y)
                 for (int x = 0; x < glyph.bitmap.size.x; ++x) {
                     glm::u8vec4& pixel = grown.bitmap.At(x + dx + margin, y + dy + margin);
@@ -64,7 +65,7 @@ Bitmap DrawCorner(UiCorner corner) {
                 const float fade = std::clamp(1 - distance / static_cast<float>(corner.shadow), 0.0f, 1.0f);
                 coverage = (1 - coverage) * fade * fade;
             }
-            bitmap.At(x, y) = Coverage(coverage);
+            bitmap.At(x, y) = WhiteAt(coverage);
         }
     return bitmap;
 }
@@ -134,7 +135,7 @@ UiTile UiTextures::Pack(const Bitmap& bitmap) {
         overflowed = true;
         return {atlas};
     }
-    glBindTexture(GL_TEXTURE_2D, atlas);
+    BindTexture(unit, atlas);
     glTexSubImage2D(GL_TEXTURE_2D, 0, shelf.x, shelf.y, framed.size.x, framed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
     const auto size = static_cast<float>(atlasSize);
@@ -159,7 +160,7 @@ void UiTextures::Clear() {
     std::erase_if(pictures, [](const auto& entry) { return !entry.second.own; });
 
     Bitmap plain({2, 2});
-    std::ranges::fill(plain.pixels, Coverage(1));
+    std::ranges::fill(plain.pixels, WhiteAt(1));
     white = Pack(plain);
     white.uv.min = white.uv.max = white.uv.Centre();
 }

@@ -29,6 +29,8 @@ struct UiCorner {
     // Only a shadow of this width, outside the edge.
     int shadow = 0;
 
+    bool IsHollow() const { return ring > 0 || shadow > 0; }
+
     // How far its tile reaches beyond the rectangle, and into it.
     int Outside() const { return shadow + 1; }
     int Inside() const { return std::max({radius, ring, 1}); }
@@ -36,6 +38,9 @@ struct UiCorner {
 
 class UiTextures {
 public:
+    // The world keeps textures bound to the other units.
+    static constexpr int unit = 0;
+
     UiTextures() { Clear(); }
 
     UiTile Glyph(char32_t character, FontWeight weight, int pixelsPerEm, bool asOutline);

@@ -69,13 +69,17 @@ void WorldPainter::Draw() {
 }
 
 void WorldPainter::DrawWorld(const Camera& camera) {
-    const Viewpoint viewpoint(camera, Screen::Instance().PictureSize());
+    const Terrain* terrain = Terrain::Active();
+    const HeightField* field = terrain ? &terrain->Data().Field() : nullptr;
+    Viewpoint viewpoint(camera, Screen::Instance().PictureSize());
+    skyline.Trace(field, viewpoint.eye);
+    viewpoint.skyline = &skyline;
+
     FrameBlock frame(viewpoint);
     const bool shadows = Graphics::Instance().HasSunShadows() && frame.lightColor != Vec3{0};
     if (shadows) frame.worldToShadow = DrawShadows(viewpoint, camera.layers, frame);
     Share(frame);
 
-    const Terrain* terrain = Terrain::Active();
     const int quality = Graphics::Instance().QualityLevel();
     if (terrain && std::exchange(rehearsedQuality, quality) != quality) Rehearse(*terrain, viewpoint);
 
@@ -92,7 +96,6 @@ void WorldPainter::DrawWorld(const Camera& camera) {
     DrawSky();
     triangles += meshes.DrawUpTo(Outlined);
 
-    const HeightField* field = terrain ? &terrain->Data().Field() : nullptr;
     if (!shadows) triangles += specks.DrawBlobs(selection.Selected(), field, viewpoint.eye);
     if (field) water.Draw(*field, viewpoint);
     triangles += meshes.DrawUpTo(SeeThrough);

@@ -8,6 +8,7 @@
 #include "engine/render/gl/speck_painter.h"
 #include "engine/render/gl/terrain_painter.h"
 #include "engine/render/gl/water_painter.h"
+#include "engine/render/skyline.h"
 
 namespace Tolvan {
 
@@ -43,6 +44,7 @@ private:
     Pass depthPass;
     Pass skyPass;
 
+    Skyline skyline;
     MeshSelection selection;
     MeshPainter meshes;
     TerrainPainter ground;

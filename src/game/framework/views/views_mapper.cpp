@@ -1,5 +1,8 @@
 #include "game/framework/views/views_mapper.h"
 
+#include "game/player/hud/player_damaged_view.h"
+#include "game/player/hud/player_indicators_view.h"
+#include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/messages/message_feed.h"
 #include "game/shell/messages/question_popup.h"
 #include "game/world/scenes/scene_loading_view.h"
@@ -11,8 +14,13 @@ const ViewsTable& ViewsMapper::Datas() {
     using Id = ViewConfigID;
     using enum LayerID;
     static const ViewsTable rows{
+        ViewRow<ControllButtonsView, ControllButtonsViewController>(Id::ControllButtons, ViewID::ControllButtons,
+                                                                    ButtonsSafeArea),
+        ViewRow<PlayerIndicatorsView, PlayerIndicatorsViewController>(Id::PlayerIndicators, ViewID::PlayerIndicators,
+                                                                      ButtonsSafeArea),
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
+        ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
     };
     return rows;

@@ -1,9 +1,9 @@
 #include "game/world/scenes/scene_passages.h"
 
 #include "game/framework/models_holder.h"
+#include "game/player/movement/player_abilities.h"
 #include "game/world/detect_player_zone.h"
 #include "game/world/scenes/scene_transition_model.h"
-#include "kits/character/character_locomotion.h"
 
 namespace Tolvan {
 
@@ -33,8 +33,7 @@ void Teleport::Enabled() {
 
 void Teleport::OnIsPlayerInZoneChanged() const {
     if (detectPlayerZone->IsPlayerInZone())
-        Models().playerGO->Get<CharacterLocomotion>()->SetPositionAndRotation(teleportPoint->Position(),
-                                                                              teleportPoint->Rotation());
+        PlayerLocomotion().SetPositionAndRotation(teleportPoint->Position(), teleportPoint->Rotation());
 }
 
 } // namespace Tolvan

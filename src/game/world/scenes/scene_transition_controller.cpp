@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "game/framework/models_holder.h"
+#include "game/player/movement/player_abilities.h"
 #include "game/world/scenes/scene_passages.h"
 #include "game/world/scenes/scene_transition_model.h"
-#include "kits/character/character_locomotion.h"
 
 namespace Tolvan {
 namespace {
@@ -35,7 +35,7 @@ const Node* FindExitPoint(int sceneIndex, std::string_view exitID) {
 } // namespace
 
 void SceneTransitionController::Enabled() {
-    characterLocomotion = Models().playerGO->Get<CharacterLocomotion>();
+    characterLocomotion = PlayerLocomotion();
     subscriptions.Add(Transition().OnTransitScene, this, &SceneTransitionController::TransitScene);
 }
 

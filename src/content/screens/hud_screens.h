@@ -1,0 +1,12 @@
+// The screens that lie over the world during play: the controls, the bars and the flash of a hit.
+#pragma once
+
+#include "engine/ui/element.h"
+
+namespace Tolvan {
+
+void BuildControllButtonsView(Element& root);
+void BuildPlayerIndicatorsView(Element& root);
+void BuildPlayerDamagedView(Element& root);
+
+} // namespace Tolvan
