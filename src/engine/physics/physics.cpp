@@ -18,6 +18,11 @@ bool Overlap(const ConvexShape& shape, const Bounds& bounds, const Collider& col
     return found;
 }
 
+Hit HitOn(Collider& collider, const ConvexShape& shape, const SurfacePoint& where) {
+    const auto* triangle = std::get_if<Triangle>(&shape);
+    return {where, &collider, triangle ? triangle->Normal() : where.normal};
+}
+
 // A capsule on its way, and the first thing that it has met so far.
 class Flight {
 public:
@@ -32,7 +37,7 @@ public:
     void Meet(Collider& collider) {
         const auto meetShape = [&](const ConvexShape& shape) {
             if (const auto met = Cast(capsule, direction, length, shape)) {
-                first = Hit{*met, &collider};
+                first = HitOn(collider, shape, *met);
                 length = met->distance;
             }
         };
@@ -98,10 +103,9 @@ std::span<Collider*> Physics::OverlapBox(const OrientedBox& box, QueryFilter fil
     return found.first(count);
 }
 
-std::span<NearSurface> Physics::SurfacesNear(const Capsule& capsule, float reach, QueryFilter filter,
-                                             std::span<NearSurface> found) {
+std::span<Hit> Physics::SurfacesNear(const Capsule& capsule, float reach, QueryFilter filter, std::span<Hit> found) {
     std::size_t count = 0;
-    const auto keep = [&](const NearSurface& hit) {
+    const auto keep = [&](const Hit& hit) {
         if (count < found.size()) {
             found[count++] = hit;
         } else if (const auto farthest = std::ranges::max_element(found, {}, &Hit::distance);
@@ -113,14 +117,12 @@ std::span<NearSurface> Physics::SurfacesNear(const Capsule& capsule, float reach
     Instance().colliders->ForEachNear(bounds, [&](Collider& collider) {
         if (!filter.Accepts(collider)) return;
         if (const float depth = collider.DepthOf(capsule.a); depth > 0) {
-            keep({{{capsule.a + Axis::up * depth, Axis::up, -depth - capsule.radius}, &collider}, Axis::up});
+            keep({{capsule.a + Axis::up * depth, Axis::up, -depth - capsule.radius}, &collider});
             return;
         }
         collider.ForEachShape(bounds, [&](const ConvexShape& shape) {
             const SurfacePoint nearest = NearestTo(capsule, shape);
-            if (nearest.distance > reach || IsBackOf(shape, nearest.normal)) return;
-            const auto* triangle = std::get_if<Triangle>(&shape);
-            keep({{nearest, &collider}, triangle ? triangle->Normal() : nearest.normal});
+            if (nearest.distance <= reach && !IsBackOf(shape, nearest.normal)) keep(HitOn(collider, shape, nearest));
         });
     });
     return found.first(count);

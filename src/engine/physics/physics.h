@@ -32,12 +32,8 @@ struct QueryFilter {
 struct Hit : SurfacePoint {
     // Good until the end of the frame.
     Collider* collider = nullptr;
-};
-
-// A surface next to a capsule.
-struct NearSurface : Hit {
-    // Of the face that it belongs to. It differs from the normal at the edge of a triangle.
-    Vec3 facing{0};
+    // Of the face that was hit. It differs from the normal where a capsule meets the edge of a triangle.
+    Vec3 facing = normal;
 };
 
 class Physics : public Object, public Service<Physics> {
@@ -58,8 +54,7 @@ public:
     // Both fill as much of `found` as they need, and give that part.
     static std::span<Collider*> OverlapBox(const OrientedBox& box, QueryFilter filter, std::span<Collider*> found);
     // The surfaces within reach of the capsule, at a negative distance if they are in it. The nearest are kept.
-    static std::span<NearSurface> SurfacesNear(const Capsule& capsule, float reach, QueryFilter filter,
-                                               std::span<NearSurface> found);
+    static std::span<Hit> SurfacesNear(const Capsule& capsule, float reach, QueryFilter filter, std::span<Hit> found);
 
 private:
     friend class Collider;

@@ -45,16 +45,9 @@ private:
     std::size_t count = 0;
 };
 
-// Of touches that come nearest first, those that are not a nearer surface's seams, which would pass for slopes.
-std::span<NearSurface> WithoutSeams(std::span<NearSurface> touches) {
-    std::size_t kept = 0;
-    for (const NearSurface& touch : touches) {
-        const auto hides = [&touch](const Hit& nearer) {
-            return glm::dot(touch.point - nearer.point, nearer.normal) < 1e-3f;
-        };
-        if (std::ranges::none_of(touches.first(kept), hides)) touches[kept++] = touch;
-    }
-    return touches.first(kept);
+// Close to the edge of a face, the normal leans by too little to be a slope of its own, but enough to cross the limit.
+Vec3 SlopeAt(const Hit& hit) {
+    return glm::dot(hit.facing, hit.normal) > 0.9f ? hit.facing : hit.normal;
 }
 
 } // namespace
@@ -64,7 +57,7 @@ Capsule CapsuleMover::BodyAt(Vec3 feet) const {
 }
 
 Vec3 CapsuleMover::PushOut(Vec3 feet) const {
-    std::array<NearSurface, 1> deepest{};
+    std::array<Hit, 1> deepest{};
     for (int i = 0; i < mostSlides && !Physics::SurfacesNear(BodyAt(feet), gap / 2, solidLayers, deepest).empty(); ++i)
         feet += deepest[0].normal * (gap - deepest[0].distance);
     // Where each of two things pushes it deep into the other, the way out is up.
@@ -99,7 +92,7 @@ Vec3 CapsuleMover::Glide(Vec3 feet, Vec3 motion, Vec3 ramp) const {
         const auto hit = Advance(feet, level + Axis::up * glm::dot(uphill, level), share);
         if (!hit) break;
         motion *= 1 - share;
-        if (IsWalkable(hit->normal)) {
+        if (IsWalkable(hit->normal) && IsWalkable(SlopeAt(*hit))) {
             ramp = hit->normal;
         } else {
             // The line in which the wall cuts the ramp, as seen from above.
@@ -174,23 +167,17 @@ Stance CapsuleMover::Walk(Vec3 feet, const Footing& footing, Vec3 motion) const 
 }
 
 std::optional<Footing> CapsuleMover::FootingAt(Vec3 feet) const {
-    std::array<NearSurface, 16> room{};
-    auto touches = Physics::SurfacesNear(BodyAt(feet), touchingReach, solidLayers, room);
+    std::array<Hit, 16> room{};
+    const auto touches = Physics::SurfacesNear(BodyAt(feet), touchingReach, solidLayers, room);
     std::ranges::sort(touches, {}, &Hit::distance);
-    // Even by its edge: where it meets a face that is only just too steep, a walker goes along the line between them.
-    for (const NearSurface& touch : touches)
-        if (IsWalkable(touch.facing) && glm::dot(touch.facing, touch.normal) > 0.95f)
-            return Footing{touch.facing, touch.point.y, true};
-
-    touches = WithoutSeams(touches);
     for (const Hit& touch : touches)
-        if (IsWalkable(touch.normal)) return Footing{touch.normal, touch.point.y, true};
+        if (const Vec3 slope = SlopeAt(touch); IsWalkable(slope)) return Footing{slope, touch.point.y, true};
     for (const Hit& touch : touches)
         if (const auto ledge = LedgeBehind(touch, feet)) return ledge;
 
     // Between steep sides, what counts is how steep the way down between them is.
     Obstacles sides;
-    for (const Hit& touch : touches) sides.Add(touch.normal);
+    for (const Hit& touch : touches) sides.Add(SlopeAt(touch));
     const Vec3 support = sides.Allow(-Axis::up) + Axis::up;
     if (glm::length(support) < LeastUpright()) return std::nullopt;
     return Footing{glm::normalize(support), feet.y, false};

@@ -156,7 +156,7 @@ TEST_F(QueriesTest, QueriesAndMovingCollidersAllocateNothing) {
     Node& walker = AddBlock(root, Vec3{1}, Vec3{1}).GetNode();
     const auto work = [&] {
         std::array<Collider*, 4> colliders{};
-        std::array<NearSurface, 4> hits{};
+        std::array<Hit, 4> hits{};
         walker.SetPosition(walker.Position() + Axis::right);
         Physics::Sweep({{0, 9, 0}, {0, 10, 0}, 1}, down, 20, everything);
         Physics::OverlapBox({Vec3{0}, Vec3{3}}, everything, colliders);

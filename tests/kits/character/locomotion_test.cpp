@@ -96,9 +96,9 @@ TEST_F(LocomotionTest, TheLineBetweenAWalkableSlopeAndOneJustTooSteepIsFollowedW
             Terrain([steeper](Vec2 place) { return 40 + place.y * 1.17f + std::max(place.x, 0.0f) * steeper; });
             PutAt({-0.2f, 40.5f, 0});
             stick.push = {sideways, 1};
-            RunSeconds(4);
+            RunSeconds(2);
             EXPECT_THAT(landings, IsEmpty()) << steeper << " " << sideways;
-            EXPECT_GT(Place().z, 9);
+            EXPECT_GT(Place().z, 4.5f);
         }
     }
 }
