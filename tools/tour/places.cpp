@@ -26,6 +26,8 @@ constexpr std::array<std::pair<std::string_view, float>, 4> timesOfDay{
 
 void StandOnGround(Vec2 place, float heading, float pitch) {
     Stage::StandAt({place.x, Terrain::Active()->Data().Field().HeightAt(place), place.y}, heading, pitch);
+    // For what follows the player to catch up.
+    Stage::Run(0.1);
 }
 
 } // namespace
@@ -33,8 +35,9 @@ void StandOnGround(Vec2 place, float heading, float pitch) {
 void TourPlaces(const Tour& tour) {
     Stage stage;
     Stage::RunUntilControl();
-    Stage::SetTimeOfDay(0.4f);
     for (const Place& place : Places::all) {
+        // With the sun behind the viewer.
+        Stage::SetTimeOfDay(place.heading > 45 && place.heading < 180 ? 0.58f : 0.4f);
         StandOnGround(OnMap(place.position), place.heading, -8);
         tour.Shoot(stage, fmt::format("place-{}", place.name));
     }

@@ -5,19 +5,6 @@
 
 namespace Tolvan {
 
-float Chart::operator()(Vec2 place) const {
-    const float x = std::clamp(place.x, 0.0f, mapSize) / cellSize;
-    const float z = std::clamp(place.y, 0.0f, mapSize) / cellSize;
-    const int column = std::min(static_cast<int>(x), cells - 1);
-    const int row = std::min(static_cast<int>(z), cells - 1);
-    const float across = x - static_cast<float>(column);
-    const float* south = &values[IndexOf({column, row})];
-    const float* north = south + cells + 1;
-    const float lower = south[0] + (south[1] - south[0]) * across;
-    const float upper = north[0] + (north[1] - north[0]) * across;
-    return lower + (upper - lower) * (z - static_cast<float>(row));
-}
-
 float Stretch::Along(Vec2 place) const {
     const Vec2 way = to - from;
     const float squaredLength = glm::dot(way, way);

@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -13,20 +14,32 @@ inline constexpr float mapSize = 1024;
 class Chart {
 public:
     Chart(float metresPerCell, auto&& valueAt)
-        : cellSize(metresPerCell), cells(static_cast<int>(mapSize / metresPerCell)) {
+        : cellsPerMetre(1 / metresPerCell), cells(static_cast<int>(mapSize / metresPerCell)) {
         values.reserve(IndexOf({cells, cells}) + 1);
         for (int z = 0; z <= cells; ++z)
-            for (int x = 0; x <= cells; ++x) values.push_back(valueAt(Vec2(x, z) * cellSize));
+            for (int x = 0; x <= cells; ++x) values.push_back(valueAt(Vec2(x, z) * metresPerCell));
     }
 
-    float operator()(Vec2 place) const;
+    // Here in the header, because making the island asks it some millions of times.
+    float operator()(Vec2 place) const {
+        const float x = std::clamp(place.x, 0.0f, mapSize) * cellsPerMetre;
+        const float z = std::clamp(place.y, 0.0f, mapSize) * cellsPerMetre;
+        const int column = std::min(static_cast<int>(x), cells - 1);
+        const int row = std::min(static_cast<int>(z), cells - 1);
+        const float across = x - static_cast<float>(column);
+        const float* south = &values[IndexOf({column, row})];
+        const float* north = south + cells + 1;
+        const float lower = south[0] + (south[1] - south[0]) * across;
+        const float upper = north[0] + (north[1] - north[0]) * across;
+        return lower + (upper - lower) * (z - static_cast<float>(row));
+    }
 
     float& At(glm::ivec2 point) { return values[IndexOf(point)]; }
 
 private:
     std::size_t IndexOf(glm::ivec2 point) const { return static_cast<std::size_t>(point.y) * (cells + 1) + point.x; }
 
-    float cellSize;
+    float cellsPerMetre;
     int cells;
     std::vector<float> values;
 };

@@ -1,6 +1,7 @@
 #include "content/island/planting.h"
 #include "content/models/plants.h"
 #include "content/shapes/noise.h"
+#include "content/shapes/palette.h"
 
 #include <optional>
 
@@ -17,7 +18,7 @@ std::optional<Kind> WaterDetailFor(const Site& site, float drift, Lot lot) {
     if (!site.isFreshWater)
         return site.aboveWater < -1 && site.aboveWater > -4 && lot.Meets(0.07f * drift) ? std::optional(Coral)
                                                                                         : std::nullopt;
-    if (site.aboveWater > -0.4f) return lot.Meets(0.1f + 0.75f * drift) ? std::optional(Reeds) : std::nullopt;
+    if (site.aboveWater > -0.4f) return lot.Meets(0.25f + 0.7f * drift) ? std::optional(Reeds) : std::nullopt;
     return lot.Meets(0.02f + 0.3f * drift) ? std::optional(LilyPads) : std::nullopt;
 }
 
@@ -30,12 +31,13 @@ std::optional<Kind> DetailFor(const Site& site, Lot lot) {
     if (lot.Meets(site.sand * 0.07f)) return Shell;
     if (lot.Meets(0.012f + 0.05f * site.heights + (site.fromTread < 2.4f ? 0.1f * (1 - site.sand) : 0))) return Pebble;
     if (lot.Meets(turf * (1 - shade) * (1 - site.swamp) *
-                  (0.035f + 0.4f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51)))))
+                  ((site.fromTread < 7 ? 0.11f : 0.035f) +
+                   0.4f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51)))))
         return Flowers;
     if (lot.Meets(turf * (0.05f * shade + 0.16f * site.jungle))) return Sprig;
-    if (lot.Meets(turf * 0.015f * (shade + site.swamp))) return Mushroom;
+    if (lot.Meets(turf * 0.03f * (shade + site.swamp))) return Mushroom;
     if (lot.Meets(turf * (0.38f + 0.55f * drift) * (1 - 0.3f * shade) * Ramp(0.7f, 0.3f, site.slope) +
-                  site.sand * Ramp(1.1f, 1.6f, site.aboveWater) * 0.25f * drift))
+                  site.sand * Ramp(1.1f, 1.6f, site.aboveWater) * 0.2f * drift * Ramp(1, 3, site.fromTread)))
         return Tuft;
     return {};
 }
@@ -62,7 +64,7 @@ void StrewDetails(std::vector<TerrainDetail>& details, const Survey& survey, Vec
         if (kind == Flowers && variant != 0) variant = static_cast<int>((Noise(place, 40, 52) + 2) * 5) % variants;
         TerrainDetail detail{site.position, random.Between(0, 360), random.Between(0.75f, 1.4f), Colors::white,
                              static_cast<std::uint16_t>(*kind * variants + variant)};
-        if (kind == Tuft) detail.tint = Shaded(TurfColor(site), 1.33f);
+        if (kind == Tuft) detail.tint = Shaded(glm::mix(TurfColor(site), Palette::dryGrass, site.sand * 0.4f), 1.25f);
         if (kind == LilyPads) detail.position.y += 0.04f - site.aboveWater;
         details.push_back(detail);
     });

@@ -11,7 +11,8 @@ namespace Tolvan {
 namespace {
 
 constexpr int groundCells = static_cast<int>(mapSize / groundCellSize);
-constexpr int strips = 4;
+constexpr int strips = 6;
+constexpr std::size_t expectedDetails = 110'000;
 
 void PaintGround(std::vector<PackedColor>& colors, const Survey& survey, int untilRow) {
     for (int z = static_cast<int>(colors.size()) / (groundCells + 1); z <= untilRow; ++z)
@@ -26,11 +27,16 @@ Routine Island::Prepare() {
     ground = field;
     Chart shore = ChartShore(geography);
     Chart treads = ChartTreads(geography);
+    co_await NextFrame();
+
     RaiseLand(*field, geography, shore);
     co_await NextFrame();
 
     RaiseHills(*field, geography);
     LayLevels(*field, geography);
+    RoughenCliffs(*field, treads);
+    co_await NextFrame();
+
     BankPools(*field);
     GradeTrails(*field);
     DigPools(*field, treads);
@@ -43,14 +49,17 @@ Routine Island::Prepare() {
 
     std::vector<PackedColor> colors;
     std::vector<TerrainDetail> details;
+    colors.reserve(field->Heights().size());
+    details.reserve(expectedDetails);
     for (int strip = 0; strip < strips; ++strip) {
         PaintGround(colors, survey, (strip + 1) * groundCells / strips);
-        StrewDetails(details, survey, Vec2(strip, strip + 1) * (mapSize / strips));
+        StrewDetails(details, survey, Vec2(strip, strip + 1) * mapSize / float{strips});
         co_await NextFrame();
     }
 
     co_await MakeProps();
     ambience.emplace();
+    co_await NextFrame();
     terrain = std::make_shared<TerrainData>(field, std::move(colors), DetailMeshes(), std::move(details));
 }
 

@@ -12,7 +12,7 @@ namespace Tolvan {
 
 class Island {
 public:
-    // Spreads the work over a dozen frames or so. Nothing below may be asked for until it has ended.
+    // Spreads the work over about twenty frames. Nothing below may be asked for until it has ended.
     Routine Prepare();
     bool IsPrepared() const { return terrain != nullptr; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/curve.h"
 
 #include <cmath>
+#include <map>
 
 namespace Tolvan {
 namespace {
@@ -91,7 +92,7 @@ void RaiseLand(HeightField& ground, const Geography& geography, const Chart& sho
         const float coastal = (seaLevel + beach(inland)) * Ramp(0, 26, toEdge);
         if (inland < -4) return coastal;
         const float spot = spots(place);
-        const float swell = (Noise(place, 85, 3) * 3.6f + Noise(place, 34, 4) * 1.3f) * Ramp(11, 22, spot);
+        const float swell = (Noise(place, 85, 3) * 4.6f + Noise(place, 36, 4) * 2) * Ramp(11, 22, spot);
         const float cliff = cliffs(place);
         return glm::mix(coastal, spot + swell,
                         Ramp(glm::mix(10.0f, -3.0f, cliff), glm::mix(95.0f, 7.0f, cliff), inland));
@@ -136,6 +137,22 @@ void LayLevels(HeightField& ground, const Geography& geography) {
     }
 }
 
+void RoughenCliffs(HeightField& ground, const Chart& treads) {
+    const HeightField smooth = ground;
+    Reshape(ground, Vec2{mapSize / 2}, mapSize / 2 - 4 * groundCellSize, [&](Vec2 place, float height) {
+        const glm::ivec2 point = place / groundCellSize;
+        // The lesser of the drops to either side, so that a brink and a foot stay where they are.
+        const auto drop = [&](glm::ivec2 step) {
+            const float ahead = smooth.At(point.x + step.x, point.y + step.y) - height;
+            const float behind = height - smooth.At(point.x - step.x, point.y - step.y);
+            return ahead * behind > 0 ? std::min(std::abs(ahead), std::abs(behind)) : 0;
+        };
+        const float steepness = std::min(std::max(drop({1, 0}), drop({0, 1})), 5.0f);
+        if (steepness < 1.5f) return height;
+        return height + Noise(place, 6.5f, 14) * steepness * Ramp(1.5f, 3, steepness) * Ramp(2, 6, treads(place));
+    });
+}
+
 void BankPools(HeightField& ground) {
     constexpr float bank = 18;
     for (const Pool& pool : pools)
@@ -149,17 +166,25 @@ void BankPools(HeightField& ground) {
 }
 
 void GradeTrails(HeightField& ground) {
-    constexpr float reach = 9;
+    constexpr float reach = 10;
     for (const Trail& trail : Trails()) {
         const std::vector<float> heights = EvenHeights(ground, trail.points);
+        // Each point goes by the stretch that is nearest to it.
+        std::map<std::pair<int, int>, std::pair<float, float>> nearest;
         for (std::size_t index = 1; index < heights.size(); ++index) {
             const Stretch stretch(trail.points[index - 1], trail.points[index]);
-            Reshape(ground, stretch, reach, [&](Vec2 place, float height) {
-                const float along = stretch.Along(place);
-                if (along == 0 || along == 1) return height;
-                const float graded = glm::mix(heights[index - 1], heights[index], along);
-                return glm::mix(height, graded, Ramp(reach, 2, stretch.DistanceTo(place)));
+            stretch.ForEachPointNear(reach, groundCellSize, [&](glm::ivec2 point, Vec2 place) {
+                const std::pair offer{stretch.DistanceTo(place),
+                                      glm::mix(heights[index - 1], heights[index], stretch.Along(place))};
+                if (offer.first >= reach) return;
+                auto& best = nearest.try_emplace({point.x, point.y}, offer).first->second;
+                best = std::min(best, offer);
             });
+        }
+        for (const auto& [point, offer] : nearest) {
+            const auto [x, z] = point;
+            const auto [distance, height] = offer;
+            ground.Set(x, z, glm::mix(ground.At(x, z), height, 0.9f * Ramp(reach, 2, distance)));
         }
     }
 }
@@ -168,7 +193,7 @@ void DigPools(HeightField& ground, const Chart& treads) {
     for (const Pool& pool : pools)
         Reshape(ground, OnMap(pool.center), std::max(pool.size.x, pool.size.y) / 2, [&](Vec2 place, float height) {
             const float oval = glm::length((place - OnMap(pool.center)) / (pool.size / 2.0f - groundCellSize));
-            const float bowl = Ramp(1, 0.35f + pool.silt * 0.7f, oval * (1.08f + 0.08f * Noise(place, 13, 7)));
+            const float bowl = Ramp(1, 0.35f + pool.silt * 0.7f, oval * (1.17f + 0.2f * Noise(place, 17, 7)));
             const float open = Ramp(-0.3f, 0.4f, Noise(place, 21, 8) + 1.4f - 2.5f * pool.silt);
             return glm::mix(height, pool.center.y - pool.depth, bowl * open * Ramp(2, 8, treads(place)));
         });

@@ -17,6 +17,7 @@ Chart ChartTreads(const Geography& geography);
 void RaiseLand(HeightField& ground, const Geography& geography, const Chart& shore);
 void RaiseHills(HeightField& ground, const Geography& geography);
 void LayLevels(HeightField& ground, const Geography& geography);
+void RoughenCliffs(HeightField& ground, const Chart& treads);
 void BankPools(HeightField& ground);
 void GradeTrails(HeightField& ground);
 void DigPools(HeightField& ground, const Chart& treads);

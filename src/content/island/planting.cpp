@@ -29,6 +29,7 @@ std::optional<Choice> TreeFor(const Site& site, Lot lot) {
     const float inland = (1 - shore) * (1 - site.sand);
     const float thickness = inland * (0.012f + 0.6f * site.wooded);
     if (lot.Meets(shore * (0.04f + 0.5f * Drift(site, 24, 40, 0)))) return {{Palm}};
+    if (lot.Meets(thickness * site.Meadow() * 0.03f)) return {{AmberTree}};
     if (lot.Meets(thickness * site.Meadow())) return {{Drift(site, 60, 41) > 0.5f ? Birch : Oak, 0.8f, 1.4f}};
     if (lot.Meets(thickness * site.jungle * (1 - site.heights) * 0.75f)) return {{JungleTree, 0.7f, 1.45f}};
     if (lot.Meets(inland * site.jungle * 0.07f)) return {{Palm, 1, 1.4f}};
@@ -50,8 +51,10 @@ std::optional<Choice> RockFor(const Site& site, Lot lot) {
         return site.fromTread > 9 && lot.Meets(0.36f) ? std::optional<Choice>({Crag, 0.8f, 1.7f}) : std::nullopt;
     const float field = Drift(site, 40, 42, 0.3f);
     if (lot.Meets(site.sand * 0.22f * field + site.heights * 0.07f)) return {{Boulder, 0.7f, 2.4f}};
+    if (site.isFreshWater && std::abs(site.aboveWater) < 0.45f && lot.Meets(0.5f * (1 - site.swamp)))
+        return {{MossyBoulder}};
     if (site.aboveWater < 0) return {};
-    if (lot.Meets(0.012f + 0.09f * field))
+    if (lot.Meets((site.fromTread < 11 ? 0.1f : 0.02f) + 0.1f * field))
         return {{site.wooded + site.swamp > 0.5f ? MossyBoulder : Boulder, 0.6f, 1.9f}};
     if (site.fromTread > 11 && lot.Meets(field * (site.savanna + site.heights) * 0.03f)) return {{Crag, 0.5f, 1}};
     return {};
@@ -62,12 +65,13 @@ std::optional<Choice> UndergrowthFor(const Site& site, Lot lot) {
     if (site.sand > 0.6f)
         return lot.Meets(0.012f) ? std::optional<Choice>({site.aboveWater < 1 ? Driftwood : Agave}) : std::nullopt;
     // Most of it is where walkers pass.
-    const float lush = (0.3f + Drift(site, 17, 43)) * (site.fromTread < 11 ? 3.2f : 1.0f);
+    const float lush = (0.45f + Drift(site, 17, 43)) * (site.fromTread < 11 ? 3.2f : 1.0f);
     const float edge = 4 * site.wooded * (1 - site.wooded);
     const float coastal = Ramp(50, 30, site.inland) * (1 - site.swamp);
-    if (lot.Meets(lush * (0.012f + 0.045f * edge + 0.03f * coastal + 0.02f * site.swamp))) return {{Bush, 0.7f, 1.5f}};
+    if (lot.Meets(lush * (0.012f + 0.015f * site.wooded + 0.04f * edge + 0.03f * coastal + 0.02f * site.swamp)))
+        return {{Bush, 0.7f, 1.5f}};
     if (lot.Meets(lush * (0.005f + 0.03f * (site.jungle + site.orchard + coastal)))) return {{FloweringBush}};
-    if (lot.Meets(lush * (0.03f * site.wooded + 0.08f * site.jungle + 0.04f * site.swamp))) return {{Fern, 0.8f, 1.5f}};
+    if (lot.Meets(lush * (0.06f * site.wooded + 0.05f * site.jungle + 0.04f * site.swamp))) return {{Fern, 0.8f, 1.5f}};
     if (lot.Meets(lush * (0.09f * site.jungle + 0.02f * coastal))) return {{Plantain, 0.8f, 1.5f}};
     if (lot.Meets(lush * 0.05f * site.savanna)) return {{Agave, 0.9f, 1.7f}};
     if (lot.Meets(lush * 0.035f * site.swamp)) return {{Toadstool, 0.6f, 1.5f}};
@@ -115,12 +119,11 @@ private:
         const float scale = glm::mix(choice.smallest, choice.largest, growth * growth * 0.5f + growth * 0.5f);
         const float stretch = random.Between(0.92f, 1.12f);
         const float heading = random.Between(0, 360);
-        const float warmth = 0.06f * random.Between(-1, 1) + 0.09f * Noise(OnMap(site.position), 45, 44);
-        const float brightness = random.Between(0.92f, 1.06f);
+        const float warmth = 0.1f * random.Between(-1, 1) + 0.1f * Noise(OnMap(site.position), 45, 44);
+        const float brightness = random.Between(0.93f, 1.1f);
 
         const bool isRock = type.nature == PropType::Rock;
-        const Color tint =
-            isRock ? Color{1.02f + warmth * 0.4f, 1, 1 - warmth * 0.5f, 1} : Color{1 + warmth * 1.3f, 1, 1 - warmth, 1};
+        const Color tint = isRock ? Color{0.97f, 1, 1 - warmth * 0.5f, 1} : Color{1 + warmth * 1.3f, 1, 1 - warmth, 1};
         // So that its downhill side meets the ground.
         const float sunk = std::min(site.slope, 1.9f) * scale * type.footprint * (isRock ? 0.75f : 0.3f);
         placements.push_back(

@@ -28,11 +28,11 @@ struct Pool {
 };
 
 inline constexpr std::array pools{
-    Pool{"Spring", {440, 12.4f, 126}, {24, 22}, 0.9f},
-    Pool{"Meadow pond", {458, 26.4f, 396}, {58, 46}, 2.4f},
+    Pool{"Spring", {440, 12.4f, 126}, {30, 26}, 0.9f},
+    Pool{"Meadow pond", {458, 26.4f, 396}, {62, 52}, 2.4f},
     Pool{"Swamp", {160, 14, 545}, {150, 170}, 1.7f, 0.5f, Rgb(0x7fa85a), Rgb(0x2c6656)},
     Pool{"Jungle pool", {700, 25, 470}, {62, 52}, 2.6f, 0.1f},
-    Pool{"Temple pool", {381, 18.3f, 790}, {30, 42}, 1.3f},
+    Pool{"Temple pool", {381, 18.3f, 790}, {34, 48}, 1.3f},
 };
 
 } // namespace Tolvan

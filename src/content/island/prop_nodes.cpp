@@ -63,7 +63,7 @@ void AddFlame(Node& prop, const Island& island, const Flame& flame) {
     const bool isOpen = flame.size >= smallestOpenFlame;
     auto& light = fire.Add<Light>();
     light.color = glm::mix(flame.color, Palette::yellow, 0.3f);
-    light.intensity = 1.5f;
+    light.intensity = 0.8f + 0.6f * flame.size;
     light.range = 8 + 7 * flame.size;
     light.flicker = isOpen ? 0.35f : 0.1f;
 

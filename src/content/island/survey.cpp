@@ -17,7 +17,7 @@ Chart ChartRegion(std::span<const Area> areas, float wander = 18) {
 
 Color RockColor(const Site& site) {
     const float strata = Noise({site.position.y * 7, (site.position.x + site.position.z) * 0.4f}, 30, 32);
-    const Color stone = glm::mix(Palette::rock, Palette::warmRock, Ramp(-0.3f, 0.4f, strata + site.savanna));
+    const Color stone = glm::mix(Palette::rock, Palette::warmRock, Ramp(-0.3f, 0.4f, strata + 0.25f * site.savanna));
     const Color weathered = glm::mix(stone, Palette::paleRock, Ramp(110, 160, site.position.y));
     return glm::mix(weathered, Palette::darkRock, Ramp(4, 0, site.aboveWater) * 0.7f);
 }
@@ -106,6 +106,9 @@ Color TurfColor(const Site& site) {
     const auto blend = [&](float amount, Color first, Color second) {
         if (amount > 0) color = glm::mix(color, glm::mix(first, second, patches), amount);
     };
+    // Fallen leaves lie in drifts under the trees.
+    if (site.wooded > 0.5f)
+        color = glm::mix(color, glm::mix(dirt, bog, 0.5f), Ramp(0.5f, 1, site.wooded) * Ramp(0.75f, 1, patches) * 0.6f);
     blend(site.savanna, sunnyGrass, dryGrass);
     blend(site.jungle, jungleFloor, moss);
     blend(site.heights, moss, heath);

@@ -87,10 +87,16 @@ Shape Cloth(const std::array<Vec3, 4>& corners, Vec3 belly, float torn, Form for
     Shape cloth = Sheet(columns, rows, [](Vec2 at) { return Vec3{at, 0}; }).Paint(canvas);
     cloth.PaintWhere(red, [](Vec3 at) { return std::abs(std::abs(at.x - 0.5f) - 0.19f) < 0.06f; });
     cloth.Cut([&](Vec3 at) {
-        const float chance =
-            Wobble(static_cast<int>(at.x * 30), static_cast<int>(at.y * 30), static_cast<int>(corners[0].y));
-        return at.y + chance * 0.3f < torn * (0.5f + at.x) - 0.3f;
+        // Torn upwards in strips, so that no scrap is left hanging in the air.
+        const float strip =
+            Wobble(static_cast<int>(at.x * static_cast<float>(columns)), static_cast<int>(corners[0].y));
+        return at.y < torn * (0.45f + 0.7f * at.x + 0.5f * strip) - 0.22f;
     });
+    if (torn > 0)
+        cloth.Warp([](Vec3 at) {
+            return at +
+                   Axis::up * (0.09f * (1 - at.y) * Wobble(static_cast<int>(at.x * 50), static_cast<int>(at.y * 50)));
+        });
     for (Face& face : cloth.faces)
         for (Corner& corner : face.corners) {
             const Vec2 at = corner.position;

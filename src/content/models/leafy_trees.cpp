@@ -35,13 +35,13 @@ Vec3 BoughEnd(const LeafyTree& tree, int variant, int bough) {
 // One dome stands in for all the clouds.
 Shape FarFoliage(const LeafyTree& tree) {
     const float radius = (tree.reach + tree.crown.x * tree.boughScale) * 1.02f;
-    const float bottom = tree.height - tree.drop - tree.crown.y * tree.boughScale * 0.5f;
+    const float bottom = tree.height - tree.drop - tree.crown.y * tree.boughScale * 0.9f;
     const float top = tree.height + tree.crown.y * 1.1f;
     return Lump(Vec3{1}, 4, 2)
         .Cut([](Vec3 middle) { return middle.y < -0.6f; })
         .Warp([&](Vec3 point) {
-            const float width = point.y < 0 ? radius : radius * 0.82f;
-            return Vec3{point.x * width, point.y < 0 ? bottom : glm::mix(bottom, top, 0.25f + 0.75f * point.y),
+            const float width = point.y < 0 ? radius * 0.9f : radius * 0.92f;
+            return Vec3{point.x * width, point.y < 0 ? bottom : glm::mix(bottom, top, 0.42f + 0.58f * point.y),
                         point.z * width};
         })
         .Paint(glm::mix(tree.shade, tree.sunlit, 0.1f), tree.sunlit);
@@ -83,7 +83,7 @@ Shape Timber(const LeafyTree& tree, int variant, Form form) {
         return Tube({{start, radius * 0.55f}, {end, radius * 0.22f}}, 3);
     });
     timber += Around(tree.roots, [&](int) {
-        return Tube({{{0, radius * 3.4f, 0}, radius * 0.75f}, {{0, -0.5f, radius * 3.6f}, radius * 0.2f}}, 3);
+        return Tube({{{0, radius * 3.4f, 0}, radius * 0.75f}, {{0, -1.1f, radius * 4}, radius * 0.2f}}, 3);
     });
     return timber;
 }

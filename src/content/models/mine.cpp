@@ -39,8 +39,12 @@ Shape MineMouth(int /*variant*/, Form form) {
     Shape mouth = rockMass({7, 10, 8}, 1, {6.2f, 0, -1.5f}) + rockMass({7.5f, 8, 8}, 2, {-6.4f, 0, -1.2f}) +
                   rockMass({15, 17, 10}, 3, {1, 0, -6.5f}) + rockMass({11, 5, 7}, 4, {0, 6.4f, -1}) +
                   rockMass({4, 3.4f, 4}, 5, {-8.6f, 0, 2.6f});
-    mouth += DarkDoor({6, 5.4f}).Move({0, -0.3f, 0});
+    mouth.PaintTops(moss, 0.85f) += DarkDoor({6, 5.4f}).Move({0, -0.3f, 0});
     if (form.IsDistant()) return mouth;
+
+    mouth += Crystals(1, form).Scale(1.4f).Turn({50, 0, 0}).Move({6.2f, 6.2f, 1.6f}) +
+             Crystals(2, form).Scale(1.2f).Turn({45, -10, 0}).Move({-6.4f, 5, 1.9f}) +
+             Crystals(0, form).Turn({40, 0, 0}).Move({-1.5f, 9.6f, 1.2f});
 
     mouth += TimberFrame({4.4f, 4.3f}).Move({0, 0, 3.6f}) +
              TimberFrame({4.2f, 4.1f}).ShadeFoot(30, 0.6f).Move({0, 0, 2}) +

@@ -36,17 +36,16 @@ Shape Shrub(int variant, Form form, Color shade, Color sunlit) {
 } // namespace
 
 Shape Bush(int variant, Form form) {
-    return Shrub(variant, form, darkLeaf, glm::mix(leaf, lightLeaf, 0.7f));
+    return Shrub(variant, form, glm::mix(darkLeaf, leaf, 0.4f), lightLeaf);
 }
 
 Shape FloweringBush(int variant, Form form) {
-    Shape bush = Shrub(variant, form, deepLeaf, glm::mix(jungleLeaf, lightLeaf, 0.3f));
+    Shape bush = Shrub(variant, form, darkLeaf, glm::mix(jungleLeaf, lightLeaf, 0.3f));
     return bush + Around(form.Pick(11, 4, 0), [&](int index) {
                const float tilt = 50 + 28 * Wobble(variant, index);
-               return Bloom(0.15f, PetalColor(variant + 2))
-                   .Move({0, 1.12f + tilt / 400, 0})
-                   .Turn({tilt, 0, 0})
-                   .Move({0, 0.22f, 0});
+               Shape bloom = Bloom(0.13f, PetalColor(variant + 2));
+               if (form.IsFull()) bloom += Shape(bloom).Turn(45);
+               return bloom.Move({0, 1.08f + tilt / 900, 0}).Turn({tilt, 0, 0}).Move({0, 0.22f, 0});
            });
 }
 
@@ -179,18 +178,27 @@ Shape Shell(int variant, Form form) {
         return Around(5, [](int) { return Blade({0, 0.2f, 0}, 0.11f).Turn({90, 0, 0}).Move({0, 0.02f, 0}); })
             .Paint(glm::mix(orange, red, 0.4f))
             .LightFromAbove();
-    return Lathe({{0.1f, 0}, {0, 0.06f}}, form.Pick(6, 3, 3), Ends::Open)
-        .Scale({1, 1, 1.3f})
-        .Paint(variant == 1 ? blossom : bone, white);
+    const int ribs = form.Pick(6, 2, 1);
+    Shape scallop = Sheet(ribs, form.Pick(2, 1, 1), [](Vec2 at) {
+        const float across = at.x * 2 - 1;
+        return Vec3{-across * 0.11f * at.y, 0.01f + 0.13f * at.y * (1 - at.y) * (1 - across * across),
+                    at.y * (0.17f - 0.06f * across * across)};
+    });
+    return scallop.Paint(variant == 1 ? deepBlossom : glm::mix(orange, bone, 0.5f), white)
+        .Mottle(0.1f, 2)
+        .TwoSided()
+        .LightFromAbove(0.6f);
 }
 
 Shape Coral(int variant, Form form) {
     const Color color = std::array{deepBlossom, orange, violet}[variant % 3];
     return Around(form.Pick(5, 3, 2),
                   [&](int index) {
-                      return Tube({{{0, 0, 0.05f}, 0.14f}, {{0, 0.55f + 0.2f * Wobble(variant, index), 0.35f}, 0}}, 3);
+                      return Tube({{{0, 0, 0.1f}, 0.2f}, {{0, 0.5f + 0.2f * Wobble(variant, index), 0.5f}, 0.16f}}, 3,
+                                  Ends::Last);
                   })
-        .Paint(color, glm::mix(color, white, 0.4f));
+        .Paint(color, glm::mix(color, white, 0.25f))
+        .Glow(0.5f);
 }
 
 } // namespace Tolvan::Model

@@ -17,7 +17,9 @@ Shape Stone(Vec3 size, int seed, Form form) {
     stone.Jitter(0.075f, seed).Warp([&](Vec3 point) {
         return point + Axis::up * (point.y * glm::dot(slant, OnMap(point)));
     });
-    stone.Turn(60 * Wobble(seed, 2)).Scale(size).Paint(glm::mix(darkRock, rock, 0.2f), glm::mix(rock, paleRock, 0.55f));
+    stone.Turn(60 * Wobble(seed, 2))
+        .Scale(size)
+        .Paint(glm::mix(darkRock, rock, 0.45f), glm::mix(warmRock, paleRock, 0.7f));
     return form.IsFull() ? stone.Mottle(0.05f) : stone;
 }
 
@@ -28,14 +30,14 @@ Shape Boulder(int variant, Form form) {
 }
 
 Shape MossyBoulder(int variant, Form form) {
-    return Boulder(variant + 5, form).PaintTops(moss, 0.62f);
+    return Boulder(variant + 5, form).PaintTops(moss, 0.5f);
 }
 
 Shape Crag(int variant, Form form) {
     Shape crag = Stone({6, 9, 5}, variant, form);
     if (!form.IsDistant()) crag += Stone({4.4f, 6, 4}, variant + 4, form).Turn({0, 0, -7}).Move({3.1f, -0.5f, 0.8f});
     if (form.IsFull()) crag += Stone({3.4f, 3.8f, 3.2f}, variant + 8, form).Move({-2.1f, -0.5f, 1.4f});
-    return variant % 2 == 0 ? crag.PaintTops(moss, 0.85f) : crag;
+    return variant == 3 ? crag : crag.PaintTops(moss, 0.8f);
 }
 
 Shape RockArch(int variant, Form form) {
@@ -49,22 +51,32 @@ Shape RockArch(int variant, Form form) {
                        {{7, 1, 0}, 2.5f},
                        {{7.4f, -4, 0}, 3.5f}},
                       form.Pick(7, 5, 4));
-    arch.Jitter(0.55f, variant).Paint(darkRock, glm::mix(warmRock, paleRock, 0.6f)).PaintTops(grass, 0.72f).Mottle();
-    if (!form.IsDistant()) arch += Stone({5, 4, 5}, variant, form).Move({-10, -1, 1.5f});
+    arch.Jitter(0.55f, variant).Paint(rock, glm::mix(warmRock, sandstone, 0.7f)).PaintTops(grass, 0.72f).Mottle();
+    if (form.IsDistant()) return arch;
+    arch += Stone({5, 4, 5}, variant, form).Move({-10, -1, 1.5f});
+    for (const Vec3 place : {Vec3{-4.6f, 11.2f, 0}, {-2.4f, 12, 0.5f}, {3.4f, 11.4f, 0}})
+        arch += Bush(variant, Form(1)).Scale({1.5f, 1.1f, 1.5f}).Move(place);
     return arch;
 }
 
-Shape OreSeam(int variant, Form form) {
+Shape Crystals(int variant, Form form) {
     const Color ore = std::array{copper, crystal, gold}[variant % 3];
-    Shape seam = Stone({2.6f, 1.9f, 2.2f}, variant, form).Paint(Shaded(darkRock, 0.75f), darkRock);
-    return seam + Around(form.Pick(7, 3, 0), [&](int index) {
-               const float length = 1.75f + 0.45f * Wobble(variant, index);
-               return Lathe({{0.16f, 0.6f}, {0.24f, length}, {0, length + 0.35f}}, 4, Ends::Open)
-                   .Paint(Shaded(ore, 0.6f), ore)
-                   .Glow(0.4f)
-                   .Turn({36 + 22 * Wobble(index, variant), 0, 0})
-                   .Move({0, 0.2f, 0});
-           });
+    const auto shard = [&](float length) {
+        return Lathe({{0.13f, -0.5f}, {0.22f, length}, {0, length + 0.35f}}, form.Pick(5, 3, 3), Ends::Open)
+            .Paint(Shaded(ore, 0.6f), glm::mix(ore, white, 0.25f));
+    };
+    return (shard(1.3f) + Around(form.Pick(5, 3, 0),
+                                 [&](int index) {
+                                     return shard(0.75f + 0.3f * Wobble(variant, index))
+                                         .Turn({40 + 14 * Wobble(index, variant), 0, 0})
+                                         .Move({0, 0, 0.1f});
+                                 }))
+        .Glow(0.45f);
+}
+
+Shape OreSeam(int variant, Form form) {
+    return Stone({2.6f, 1.1f, 2.2f}, variant, form).Paint(Shaded(darkRock, 0.85f), rock) +
+           Crystals(variant, form).Turn({10, 0, 0}).Move({0, 0.9f, 0});
 }
 
 Shape FallenLog(int variant, Form form) {

@@ -14,6 +14,8 @@ Shape MossyBoulder(int variant, Form form);
 Shape Crag(int variant, Form form);
 // To be walked or swum through along z.
 Shape RockArch(int variant, Form form);
+// Copper, gems or gold, by variant, to be set into rock.
+Shape Crystals(int variant, Form form);
 Shape OreSeam(int variant, Form form);
 
 Shape FallenLog(int variant, Form form);

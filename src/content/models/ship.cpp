@@ -48,16 +48,16 @@ struct Hull {
     Shape Rib(float z, float height, float radius) const {
         std::vector<Joint> spine;
         for (const float up : {0.0f, 0.14f, 0.3f, 0.55f, height})
-            spine.push_back({At(z, up) * Vec3{0.96f, 1, 1}, radius * (1 - up / 2)});
+            spine.push_back({At(z, up) + Vec3{-radius * 1.3f, radius * (1 - up), 0}, radius * (1 - up / 2)});
         return Tube(spine, 4, Ends::Last).Paint(darkWood, bark);
     }
 };
 
 Color Livery(float up) {
-    if (up < 0.3f) return glm::mix(darkWood, jade, 0.25f);
+    if (up < 0.3f) return glm::mix(wood, deepLeaf, 0.4f);
     if (up < 0.62f) return wood;
     if (up < 0.7f) return gold;
-    return up < 0.92f ? glm::mix(blue, deepLeaf, 0.3f) : darkWood;
+    return up < 0.92f ? blue : darkWood;
 }
 
 // The planking from the break to one end, torn raggedly at the break, where the ribs show.
@@ -159,7 +159,7 @@ Shape ShipBow(int /*variant*/, Form form) {
     const Hull hull{{{0, 5.5f}, {7, 5.1f}, {11.5f, 3.6f}, {15, 0.1f}}, {{0, 7.6f}, {9, 8.1f}, {15, 9.6f}}, 4};
     Shape bow = BrokenHull(hull, 15, form) + hull.Deck(1, 15, 0.86f);
     bow += Sheet(2, 6, [&](Vec2 at) { return hull.At(2, at.y * 0.86f) * Vec3{at.x * 2 - 1, 1, 1}; })
-               .Paint(darkWood)
+               .Paint(wood)
                .Mottle(0.12f, 4)
                .Line();
     bow += Tube({{{0, 0, 15}, 0.35f}, {{0, 9.8f, 19.2f}, 0.35f}, {{0, 11, 19}, 0.2f}}, 4, Ends::Last)
@@ -177,9 +177,9 @@ Shape Rowboat(int /*variant*/, Form form) {
     const Shape side = hull.Side(-2, 2.1f, form.Pick(8, 4, 2), form.Pick(5, 3, 2), [](float up) {
         return up > 0.78f ? canvas : up > 0.4f ? blue : wood;
     });
-    Shape boat =
-        Shape(side).Mirror().Cut([](Vec3 at) { return at.x > 0 && at.y > 0.3f && std::abs(at.z + 0.5f) < at.y; });
-    boat += Shape(boat).Scale({0.95f, 1, 0.98f}).Paint(cutWood).Mottle(0.1f, 4).Line(0.9f);
+    Shape boat = Shape(side).Mirror().Cut(
+        [](Vec3 at) { return at.x > 0 && at.y > 0.3f && std::abs(at.z + 0.5f) < at.y * 0.9f - 0.1f; });
+    boat += Shape(boat).Scale({0.95f, 1, 0.98f}).Paint(cutWood).Mottle(0.1f, 4).TwoSided();
     boat += Sheet(1, 4, [&](Vec2 at) { return hull.At(-2, at.y) * Vec3{at.x * 2 - 1, 1, 1}; }).Paint(wood).Line(0.9f);
     if (form.IsFull()) {
         boat += Row(4, [&](float along) { return hull.Rib(-1.3f + 2.2f * along, 1.05f, 0.06f); }).Mirror();

@@ -132,7 +132,8 @@ Shape Rubble(int /*variant*/, Form form) {
                     .Move({static_cast<float>(stone % 4) * 1.1f - 1.65f, static_cast<float>(tier) * 1.15f,
                            1 - 0.55f * static_cast<float>(tier) + 0.3f * Wobble(stone, 3)});
     }
-    return heap + Plank({-1.6f, 0.4f, 2}, {1.2f, 3.9f, 0.6f}, 0.3f, 0.3f).Paint(darkWood);
+    return heap.Paint(Shaded(darkRock, 0.8f), rock).Mottle(0.1f) +
+           Plank({-1.6f, 0.4f, 2}, {1.2f, 3.9f, 0.6f}, 0.3f, 0.3f).Paint(darkWood);
 }
 
 } // namespace Tolvan::Model

@@ -28,10 +28,10 @@ Shape Stairs(Form form) {
     const float run = stairsLength / static_cast<float>(steps);
     Shape stairs = Row(steps, [&](float along) {
         const float step = along * static_cast<float>(steps - 1);
-        return Block({8, rise + 0.4f, run})
-            .Paint(Shaded(sandstone, 0.72f))
+        return Block({8, rise, run})
+            .Paint(Shaded(sandstone, 0.6f), sandstone)
             .PaintTops(glm::mix(sandstone, white, 0.3f))
-            .Move({0, rise * step - 0.4f, -run * (step + 0.5f)});
+            .Move({0, rise * step, -run * (step + 0.5f)});
     });
     // Feet glide up a ramp laid over the steps' edges.
     const float length = std::hypot(terraceHeight, stairsLength);

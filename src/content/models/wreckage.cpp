@@ -13,7 +13,7 @@ using namespace Palette;
 Shape Crate(int variant, Form form) {
     Shape crate =
         Masonry(Vec3{0.9f}, {0.9f, 0.22f}, variant % 2 == 0 ? cutWood : glm::mix(wood, cutWood, 0.4f), form).Solid();
-    if (form.IsFull())
+    if (!form.IsDistant())
         crate += Around(4, [](int) {
                      return Block({0.13f, 0.93f, 0.13f}).Move({0.42f, 0, 0.42f}) +
                             Plank({-0.4f, 0.87f, 0.43f}, {0.4f, 0.87f, 0.43f}, 0.1f, 0.12f) +
@@ -62,7 +62,10 @@ Shape WhaleBones(int /*variant*/, Form form) {
                    .Move({0, 0, 3 - along * 7}) +
                Lump({0.33f, 0.36f, 0.62f}, 4).Move({0, 3.6f * size, 3.2f - along * 7});
     });
-    Shape bones = ribs + Tube({{{0, 2.4f, -4}, 0.3f}, {{0.5f, 0.9f, -6.5f}, 0.22f}, {{1.5f, -0.1f, -9.5f}, 0.1f}});
+    Shape bones = ribs + Row(8, [](float along) {
+                      return Lump(Vec3{0.36f, 0.42f, 0.5f} * (1 - 0.4f * along), 4)
+                          .Move({1.5f * along * along, 2.3f * (1 - along) * (1 - along) + 0.1f, -4.5f - 4.4f * along});
+                  });
     bones += Lump({1.3f, 1.2f, 2.6f}, 6)
                  .Jitter(0.15f)
                  .Solid(Obstacle::Kind::Box, 0.7f)

@@ -35,7 +35,7 @@ inline constexpr Color lichen = Rgb(0xa3b57a);
 inline constexpr Color bamboo = Rgb(0xb5c94e);
 inline constexpr Color straw = Rgb(0xe0bb62);
 
-inline constexpr Color bark = Rgb(0x8a6242);
+inline constexpr Color bark = Rgb(0x916f4d);
 inline constexpr Color palmBark = Rgb(0xc49c68);
 inline constexpr Color paleBark = Rgb(0xe6dfcc);
 inline constexpr Color deadWood = Rgb(0x6e6258);
