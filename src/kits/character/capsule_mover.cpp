@@ -148,7 +148,9 @@ Stance CapsuleMover::Walk(Vec3 feet, const Footing& footing, Vec3 motion) const 
     Stance best = Drop(glided, stepHeight);
     if (!best.footing) best = {glided};
     // To slip back from where it got to, and try again, would make it tremble.
-    if (progress(best.feet) < 0)
+    const bool slippedBack =
+        progress(best.feet) < progress(glided) && glm::distance(OnMap(best.feet), OnMap(glided)) > length;
+    if (slippedBack || progress(best.feet) < 0)
         if (const auto still = FootingAt(feet)) best = {feet, still};
     if (progress(best.feet) >= 0.98f * whole) return best;
 
