@@ -16,21 +16,15 @@ protected:
 
     PlayerTest() {
         AddBlock(Top(), home - Axis::up, {400, 2, 400}, Layer::Ground);
-        AwaitControl();
         PutAt(Vec3{0});
         // Those on the screen would answer first.
         for (const auto& control : Top().FindAllBelow<VirtualControl>()) control->SetEnabled(false);
         stick = Models().playerGO->Add<FakeStick>();
     }
 
-    static void AwaitControl() {
-        do RunFrames();
-        while (PlayerLocomotion().TimeScale() == 0);
-    }
-
     // Places count from home.
     static void PutAt(Vec3 place) {
-        PlayerLocomotion().SetPositionAndRotation(home + place, noRotation);
+        PutPlayerAt(home + place);
         RunFrames(2);
     }
 

@@ -14,6 +14,7 @@
 #include "game/player/movement/player_abilities.h"
 #include "game/player/movement/player_swim_controller.h"
 #include "game/world/scenery.h"
+#include "game/world/scenes/scene_transition_model.h"
 #include "kits/character/character_saver.h"
 
 namespace Tolvan {
@@ -86,11 +87,12 @@ CharacterLocomotion& AddLocomotion(Node& player) {
     locomotion.AddAbility<SpeedChange>(AbilityIndex::Fast).multiplier = 1.15f;
     locomotion.AddAbility<SpeedChange>(AbilityIndex::Overload).multiplier = 0.45f;
 
-    const auto goToStart = [&locomotion] {
-        locomotion.SetPositionAndRotation(Places::start.position, FromEuler({0, Places::start.heading, 0}));
-    };
-    goToStart();
-    locomotion.OnLost.Add(&locomotion, goToStart);
+    locomotion.SetPositionAndRotation(Places::start.position, FromEuler({0, Places::start.heading, 0}));
+    locomotion.OnLost.Add(&locomotion, [&locomotion] {
+        const SceneTransitionModel& scenes = *Models().sceneTransitionModel;
+        if (const Node* exit = scenes.GetSceneDefaultExitPoint(scenes.CurrentSceneIndex()))
+            locomotion.SetPositionAndRotation(exit->Position(), exit->Rotation());
+    });
 
     auto& saver = player.Add<CharacterSaver>();
     saver.character = locomotion;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-struct btDbvtNode;
+struct btDbvtNode; // NOLINT(readability-identifier-naming)
 
 namespace Tolvan {
 

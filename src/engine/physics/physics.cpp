@@ -18,6 +18,11 @@ bool Overlap(const ConvexShape& shape, const Bounds& bounds, const Collider& col
     return found;
 }
 
+Hit HitOn(Collider& collider, const ConvexShape& shape, const SurfacePoint& where) {
+    const auto* triangle = std::get_if<Triangle>(&shape);
+    return {where, &collider, triangle ? triangle->Normal() : where.normal};
+}
+
 // A capsule on its way, and the first thing that it has met so far.
 class Flight {
 public:
@@ -32,7 +37,7 @@ public:
     void Meet(Collider& collider) {
         const auto meetShape = [&](const ConvexShape& shape) {
             if (const auto met = Cast(capsule, direction, length, shape)) {
-                first = Hit{*met, &collider};
+                first = HitOn(collider, shape, *met);
                 length = met->distance;
             }
         };
@@ -117,7 +122,7 @@ std::span<Hit> Physics::SurfacesNear(const Capsule& capsule, float reach, QueryF
         }
         collider.ForEachShape(bounds, [&](const ConvexShape& shape) {
             const SurfacePoint nearest = NearestTo(capsule, shape);
-            if (nearest.distance <= reach && !IsBackOf(shape, nearest.normal)) keep({nearest, &collider});
+            if (nearest.distance <= reach && !IsBackOf(shape, nearest.normal)) keep(HitOn(collider, shape, nearest));
         });
     });
     return found.first(count);

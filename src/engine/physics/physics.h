@@ -32,6 +32,8 @@ struct QueryFilter {
 struct Hit : SurfacePoint {
     // Good until the end of the frame.
     Collider* collider = nullptr;
+    // Of the face that was hit. It differs from the normal where a capsule meets the edge of a triangle.
+    Vec3 facing = normal;
 };
 
 class Physics : public Object, public Service<Physics> {

@@ -7,6 +7,8 @@ namespace {
 
 // The capsule keeps this far from everything, so that moving along a surface never catches on its seams.
 constexpr float gap = 0.01f;
+// A move along a surface may eat into the gap by this much before it is turned.
+constexpr float play = gap / 5;
 constexpr float touchingReach = 2.5f * gap;
 constexpr float negligible = 1e-4f;
 constexpr int mostSlides = 6;
@@ -43,17 +45,9 @@ private:
     std::size_t count = 0;
 };
 
-// Nearest first, and without the seams of a surface that is nearer: those would pass for slopes of their own.
-std::span<Hit> WithoutSeams(std::span<Hit> touches) {
-    std::ranges::sort(touches, {}, &Hit::distance);
-    std::size_t kept = 0;
-    for (const Hit& touch : touches) {
-        const auto hides = [&touch](const Hit& nearer) {
-            return glm::dot(touch.point - nearer.point, nearer.normal) < 1e-3f;
-        };
-        if (std::ranges::none_of(touches.first(kept), hides)) touches[kept++] = touch;
-    }
-    return touches.first(kept);
+// Close to the edge of a face, the normal leans by too little to be a slope of its own, but enough to cross the limit.
+Vec3 SlopeAt(const Hit& hit) {
+    return glm::dot(hit.facing, hit.normal) > 0.9f ? hit.facing : hit.normal;
 }
 
 } // namespace
@@ -64,8 +58,13 @@ Capsule CapsuleMover::BodyAt(Vec3 feet) const {
 
 Vec3 CapsuleMover::PushOut(Vec3 feet) const {
     std::array<Hit, 1> deepest{};
-    for (int i = 0; i < mostSlides && !Physics::SurfacesNear(BodyAt(feet), 0, solidLayers, deepest).empty(); ++i)
-        feet += deepest[0].normal * (gap / 2 - deepest[0].distance);
+    for (int i = 0; i < mostSlides && !Physics::SurfacesNear(BodyAt(feet), gap / 2, solidLayers, deepest).empty(); ++i)
+        feet += deepest[0].normal * (gap - deepest[0].distance);
+    // Where each of two things pushes it deep into the other, the way out is up.
+    for (int i = 0; i < mostSlides && deepest[0].distance < -radius; ++i) {
+        if (Physics::SurfacesNear(BodyAt(feet), 0, solidLayers, deepest).empty()) break;
+        feet.y += height;
+    }
     return feet;
 }
 
@@ -73,10 +72,12 @@ std::optional<Hit> CapsuleMover::Advance(Vec3& feet, Vec3 motion, float& share) 
     share = 1;
     const float length = glm::length(motion);
     if (length < negligible) return std::nullopt;
-    const auto hit = Physics::Sweep(BodyAt(feet), motion, length + gap, solidLayers);
+    Capsule padded = BodyAt(feet);
+    padded.radius += gap - play;
+    const auto hit = Physics::Sweep(padded, motion, length + play, solidLayers);
     if (hit) {
         const float closing = -glm::dot(motion, hit->normal) / length;
-        share = std::clamp((hit->distance - gap / closing) / length, 0.0f, 1.0f);
+        share = std::clamp((hit->distance - play / closing) / length, 0.0f, 1.0f);
     }
     feet += motion * share;
     return hit;
@@ -91,7 +92,7 @@ Vec3 CapsuleMover::Glide(Vec3 feet, Vec3 motion, Vec3 ramp) const {
         const auto hit = Advance(feet, level + Axis::up * glm::dot(uphill, level), share);
         if (!hit) break;
         motion *= 1 - share;
-        if (IsWalkable(hit->normal)) {
+        if (IsWalkable(hit->normal) && IsWalkable(SlopeAt(*hit))) {
             ramp = hit->normal;
         } else {
             // The line in which the wall cuts the ramp, as seen from above.
@@ -129,7 +130,6 @@ Stance CapsuleMover::Drop(Vec3 feet, float distance) const {
         slopes.Add(hit->normal);
         stance.footing = FootingAt(stance.feet);
     }
-    if (stance.footing && std::abs(stance.footing->shortfall) > gap / 10) stance.feet.y += stance.footing->shortfall;
     return stance;
 }
 
@@ -147,7 +147,12 @@ Stance CapsuleMover::Walk(Vec3 feet, const Footing& footing, Vec3 motion) const 
     const Vec3 glided = Glide(feet, motion, footing.normal);
     Stance best = Drop(glided, stepHeight);
     if (!best.footing) best = {glided};
-    if (progress(glided) >= 0.98f * whole) return best;
+    // To slip back from where it got to, and try again, would make it tremble.
+    const bool slippedBack =
+        progress(best.feet) < progress(glided) && glm::distance(OnMap(best.feet), OnMap(glided)) > length;
+    if (slippedBack || progress(best.feet) < 0)
+        if (const auto still = FootingAt(feet)) best = {feet, still};
+    if (progress(best.feet) >= 0.98f * whole) return best;
 
     // The lower try is for a threshold under a lintel.
     for (const float lift : {stepHeight, stepHeight / 2.5f}) {
@@ -165,16 +170,16 @@ Stance CapsuleMover::Walk(Vec3 feet, const Footing& footing, Vec3 motion) const 
 
 std::optional<Footing> CapsuleMover::FootingAt(Vec3 feet) const {
     std::array<Hit, 16> room{};
-    const auto touches = WithoutSeams(Physics::SurfacesNear(BodyAt(feet), touchingReach, solidLayers, room));
+    const auto touches = Physics::SurfacesNear(BodyAt(feet), touchingReach, solidLayers, room);
+    std::ranges::sort(touches, {}, &Hit::distance);
     for (const Hit& touch : touches)
-        if (IsWalkable(touch.normal))
-            return Footing{touch.normal, touch.point.y, true, (gap - touch.distance) / touch.normal.y};
+        if (const Vec3 slope = SlopeAt(touch); IsWalkable(slope)) return Footing{slope, touch.point.y, true};
     for (const Hit& touch : touches)
         if (const auto ledge = LedgeBehind(touch, feet)) return ledge;
 
     // Between steep sides, what counts is how steep the way down between them is.
     Obstacles sides;
-    for (const Hit& touch : touches) sides.Add(touch.normal);
+    for (const Hit& touch : touches) sides.Add(SlopeAt(touch));
     const Vec3 support = sides.Allow(-Axis::up) + Axis::up;
     if (glm::length(support) < LeastUpright()) return std::nullopt;
     return Footing{glm::normalize(support), feet.y, false};

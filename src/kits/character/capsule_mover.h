@@ -13,8 +13,6 @@ struct Footing {
     float height;
     // False on an edge or in a cleft.
     bool isFirm;
-    // How far the feet have to rise to rest at the usual gap.
-    float shortfall = 0;
 };
 
 struct Stance {

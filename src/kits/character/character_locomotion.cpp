@@ -89,7 +89,7 @@ void CharacterLocomotion::PhysicsStep() {
     JumpIfAsked(seconds);
     const bool wasInTheAir = !footing;
     if (footing)
-        Walk(seconds);
+        Walk(*footing, seconds);
     else
         Fly(seconds);
     velocity = (feet - start) / seconds;
@@ -142,13 +142,12 @@ void CharacterLocomotion::JumpIfAsked(float seconds) {
     if (jumpWish == 0 && upwardSpeed <= 0) jump->active = false;
 }
 
-void CharacterLocomotion::Walk(float seconds) {
-    const Stance next = body.Walk(feet, *footing, drive * seconds);
+void CharacterLocomotion::Walk(Footing from, float seconds) {
+    const Stance next = body.Walk(feet, from, drive * seconds);
     const Vec3 moved = next.feet - feet;
     if (next.footing) {
         // What the ground's slope does not account for is a step.
-        const Vec3 slope = footing->normal;
-        lag.y -= glm::dot(moved, slope) / slope.y;
+        lag.y -= glm::dot(moved, from.normal) / from.normal.y;
         const Vec3 level{moved.x, 0, moved.z};
         lag -= level - Shortened(level, glm::length(drive) * seconds);
     }

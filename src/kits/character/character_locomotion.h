@@ -71,7 +71,7 @@ private:
     void Arrive();
     void Steer(float seconds);
     void JumpIfAsked(float seconds);
-    void Walk(float seconds);
+    void Walk(Footing from, float seconds);
     void Fly(float seconds);
     void RescueIfLost();
 

@@ -41,7 +41,6 @@ TEST_F(BarsTest, TheyAreSavedUnderTheirOwnNamesAndComeBackUncut) {
     Models().playerWaterModel->SetWater(3);
     Models().playerManaModel->SetMana(4);
     Restart();
-    RunFrames();
 
     for (const auto [key, record] : {std::pair{"PlayerHealthModel", "\"health\":130"},
                                      {"PlayerFoodModel", "\"food\":-5"},

@@ -89,6 +89,20 @@ TEST_F(LocomotionTest, ASteepSlopeCannotBeWalkedOrJumpedUpAndIsSlidDownUnhurt) {
     EXPECT_LT(landings.back(), 2.5f);
 }
 
+TEST_F(LocomotionTest, TheLineBetweenAWalkableSlopeAndOneJustTooSteepIsFollowedWithoutSlipping) {
+    for (const float steeper : {0.25f, 0.4f, 0.6f}) {
+        for (const float sideways : {0.02f, 0.1f, 0.3f}) {
+            Clear();
+            Terrain([steeper](Vec2 place) { return 40 + place.y * 1.17f + std::max(place.x, 0.0f) * steeper; });
+            PutAt({-0.2f, 40.5f, 0});
+            stick.push = {sideways, 1};
+            RunSeconds(2);
+            EXPECT_THAT(landings, IsEmpty()) << steeper << " " << sideways;
+            EXPECT_GT(Place().z, 4.5f);
+        }
+    }
+}
+
 TEST_F(LocomotionTest, StepsAreClimbedUpToKneeHeightAtAnyPaceAndAngle) {
     for (const float height : {0.1f, 0.3f, 0.45f, 0.5f}) {
         for (const Vec2 push : {Vec2{0, 1}, Vec2{0, 0.15f}, Vec2{0.9f, 0.3f}}) {
@@ -150,7 +164,7 @@ TEST_F(LocomotionTest, ACleftBetweenSteepSidesCanBeStoodInWalkedAlongAndJumpedFr
     EXPECT_FALSE(character.IsGrounded());
 }
 
-TEST_F(LocomotionTest, ItGetsOutOfABlockAndFromUnderTheGround) {
+TEST_F(LocomotionTest, ItGetsOutOfABlockAndFromUnderTheGroundOrTheSea) {
     Block({0.2f, 1, 0}, {1, 2, 3});
     RunFrames();
     EXPECT_LT(Place().x, -0.64f);
@@ -159,6 +173,11 @@ TEST_F(LocomotionTest, ItGetsOutOfABlockAndFromUnderTheGround) {
     PutAt({0, 0, 22});
     EXPECT_NEAR(Place().y, 11.6f, 0.2f);
     ExpectAtRest();
+
+    Block({0, 5, 0}, {60, 10, 60});
+    PutAt({0, 1, 0});
+    RunSeconds(1);
+    EXPECT_NEAR(Place().y, 10, 0.02f);
 }
 
 TEST_F(LocomotionTest, AJumpIsHeardInAFrameWithoutAStepAndALittleEarlyOrLate) {
