@@ -8,10 +8,10 @@
 namespace Tolvan {
 namespace {
 
-enum Kind { Tuft, Flowers, Sprig, Reeds, LilyPads, Mushroom, Pebble, Shell, Coral };
+enum Kind { Tuft, Flowers, Sprig, Reeds, LilyPads, Mushroom, Pebble, Shell, Wrack, Coral };
 
 constexpr std::array models{Model::Tuft,     Model::Flowers, Model::Sprig, Model::Reeds, Model::LilyPads,
-                            Model::Mushroom, Model::Pebble,  Model::Shell, Model::Coral};
+                            Model::Mushroom, Model::Pebble,  Model::Shell, Model::Wrack, Model::Coral};
 constexpr int variants = 5;
 
 std::optional<Kind> WaterDetailFor(const Site& site, float drift, Lot lot) {
@@ -28,7 +28,8 @@ std::optional<Kind> DetailFor(const Site& site, Lot lot) {
     if (site.aboveWater < (site.isFreshWater ? 0.25f : -0.3f)) return WaterDetailFor(site, drift, lot);
     const float turf = (1 - site.sand) * Ramp(1.3f, 1.9f, site.fromTread);
     const float shade = std::max(site.wooded, site.jungle);
-    if (lot.Meets(site.sand * 0.07f)) return Shell;
+    if (lot.Meets(site.sand * 0.13f)) return Shell;
+    if (site.aboveWater > 0.25f && site.aboveWater < 0.5f && lot.Meets(site.sand * 0.4f)) return Wrack;
     if (lot.Meets(0.012f + 0.05f * site.heights + (site.fromTread < 2.4f ? 0.1f * (1 - site.sand) : 0))) return Pebble;
     if (lot.Meets(turf * (1 - shade) * (1 - site.swamp) *
                   ((site.fromTread < 7 ? 0.11f : 0.035f) +

@@ -25,13 +25,14 @@ Sights StartBeach() {
     return {
         {Rowboat, {470.5f, 84.5f}, 125},
         {TornSail, {480, 89}, 225, 0, 0.9f},
-        {Crate, {467.2f, 87.5f}, 20},
-        {Crate, {468.2f, 88.2f}, 50, 0, 0.7f},
-        {Palm, {460, 85}, 40, 3, 1.35f},
+        {Crate, {467, 86.5f}, 20, 2},
+        {Crate, {467.9f, 87.4f}, 50, 0, 0.7f},
+        {Palm, {460.3f, 86.5f}, 60, 3, 1.4f},
         {Fern, {459.6f, 86}},
         {Boulder, {460.5f, 83}, 0, 2, 0.6f},
         {Agave, {466.2f, 89.5f}},
-        {Driftwood, {467, 82.2f}, 100, 1, 0.6f},
+        {Driftwood, {461.5f, 80.5f}, 20, 1, 0.7f},
+        {Flotsam, {467.5f, 81.5f}, 10, 2, 0.8f},
         {Palm, {471, 72.5f}, 45, 3},
         {Crate, {476, 81.5f}, 50, 1},
         {Crate, {473, 99}, 70, 1, 1.2f},
@@ -60,11 +61,10 @@ Sights StartBeach() {
         {Boulder, {484.5f, 102.5f}, 70, 2, 0.9f},
         {Boulder, {479, 58}, 0, 3, 1.8f},
         {Boulder, {452, 79}, 40, 0, 1.1f},
-        {RockArch, {533, 99}, 65, 0, 1.25f, seaLevel - 0.5f},
+        {RockArch, {523, 104}, 60, 0, 1.1f, seaLevel - 0.5f},
         {Signpost, {475, 125}, 0, 1},
-        {MossyBoulder, {436, 136}, 0, 1, 1.7f},
-        {MossyBoulder, {433, 133}, 50, 0, 1.1f},
-        {Plantain, {439, 137.5f}},
+        {Waterfall, {436, 130}, 135, 0, 0.42f, 12.4f},
+        {Plantain, {438, 135.5f}},
     };
 }
 
@@ -212,8 +212,8 @@ Sights TempleCourt() {
         {RuinedWall, {451, 786}, 80, 2},
         {RuinedWall, {402, 772}, 130, 1},
         {StoneHead, {445, 796}, 220},
-        {Column, {384, 786}, 0, 1},
-        {Column, {377, 797}, 0, 0},
+        {Column, {375, 784}, 0, 1},
+        {Waterfall, {379, 802}, 160, 0, 1.1f, 18.3f},
     };
     int column = 0;
     for (const float side : {-1.0f, 1.0f}) {
@@ -229,6 +229,7 @@ Sights TempleCourt() {
 
 Sights Wayside() {
     return {
+        {Waterfall, {700, 484}, 180, 0, 1.4f, 25},
         {Cairn, {452, 181}},
         {FallenLog, {427, 219}, 20},
         {Tent, {447, 262}, 250},

@@ -27,13 +27,13 @@ std::optional<Choice> TreeFor(const Site& site, Lot lot) {
     if (site.aboveWater < (site.isFreshWater ? 0.2f : 0.75f)) return {};
     const float shore = Ramp(62, 34, site.inland) * Ramp(21, 16, site.position.y) * (1 - site.swamp);
     const float inland = (1 - shore) * (1 - site.sand);
-    const float thickness = inland * (0.012f + 0.6f * site.wooded);
-    if (lot.Meets(shore * (0.04f + 0.5f * Drift(site, 24, 40, 0)))) return {{Palm}};
+    const float thickness = inland * (0.02f + 0.66f * site.wooded);
+    if (lot.Meets(shore * (0.06f + 0.55f * Drift(site, 24, 40, 0)))) return {{Palm}};
     if (lot.Meets(thickness * site.Meadow() * 0.03f)) return {{AmberTree}};
     if (lot.Meets(thickness * site.Meadow())) return {{Drift(site, 60, 41) > 0.5f ? Birch : Oak, 0.8f, 1.4f}};
     if (lot.Meets(thickness * site.jungle * (1 - site.heights) * 0.75f)) return {{JungleTree, 0.7f, 1.45f}};
     if (lot.Meets(inland * site.jungle * 0.07f)) return {{Palm, 1, 1.4f}};
-    if (lot.Meets(inland * site.heights * (0.06f + 0.42f * site.wooded))) return {{Pine, 0.7f, 1.4f}};
+    if (lot.Meets(inland * site.heights * (0.1f + 0.45f * site.wooded))) return {{Pine, 0.7f, 1.4f}};
     if (lot.Meets(inland * site.savanna * (0.025f + 0.2f * site.wooded))) return {{AmberTree, 0.85f, 1.45f}};
     if (lot.Meets(inland * site.orchard * (1 - site.heights) * 0.22f)) return {{BlossomTree}};
     if (lot.Meets(site.swamp * (0.22f + 0.2f * site.wooded))) return {{Willow, 0.9f, 1.7f}};

@@ -30,6 +30,15 @@ Shape Shrub(int variant, Form form, Color shade, Color sunlit) {
             return Lump(Vec3{0.68f, 0.58f, 0.68f} * (1 + 0.2f * Wobble(variant, index))).Move({0, 0.25f, 0.85f});
         });
     shrub.Cut([](Vec3 middle) { return middle.y < -0.05f; }).Jitter(0.11f, variant).Paint(shade, sunlit);
+    if (form.IsFull())
+        shrub.Mottle() += Around(14, [&](int index) {
+            const float tilt = 52 + 30 * Wobble(variant, index, 2);
+            return Frond({0.6f, 0.3f, 65, 70, 2, 0})
+                .Paint(glm::mix(shade, sunlit, 1.2f - tilt / 100))
+                .Move({0, 0.85f + tilt / 400, 0})
+                .Turn({tilt * 0.85f, 0, 0})
+                .Move({0, 0.3f, 0});
+        });
     return shrub.LightFromAbove(0.3f).Sway(0.04f);
 }
 
@@ -190,6 +199,17 @@ Shape Shell(int variant, Form form) {
         .LightFromAbove(0.6f);
 }
 
+Shape Wrack(int variant, Form form) {
+    return Around(form.Pick(4, 3, 2),
+                  [&](int index) {
+                      return Frond({0.42f + 0.15f * Wobble(variant, index), 0.1f, 20, 40, form.Pick(3, 2, 2), 0})
+                          .Turn(35 * Wobble(index, variant));
+                  })
+        .Warp([](Vec3 point) { return point + Vec3{0.6f * point.z * point.z, 0.02f, 0}; })
+        .Paint(bog, glm::mix(moss, straw, 0.4f))
+        .LightFromAbove();
+}
+
 Shape Coral(int variant, Form form) {
     const Color color = std::array{deepBlossom, orange, violet}[variant % 3];
     return Around(form.Pick(5, 3, 2),
@@ -198,7 +218,7 @@ Shape Coral(int variant, Form form) {
                                   Ends::Last);
                   })
         .Paint(color, glm::mix(color, white, 0.25f))
-        .Glow(0.5f);
+        .Glow(0.3f);
 }
 
 } // namespace Tolvan::Model

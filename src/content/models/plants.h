@@ -22,6 +22,7 @@ Shape LilyPads(int variant, Form form);
 Shape Mushroom(int variant, Form form);
 Shape Pebble(int variant, Form form);
 Shape Shell(int variant, Form form);
+Shape Wrack(int variant, Form form);
 Shape Coral(int variant, Form form);
 
 } // namespace Tolvan::Model

@@ -20,7 +20,8 @@ Shape Crate(int variant, Form form) {
                             Plank({-0.4f, 0.1f, 0.45f}, {0.4f, 0.8f, 0.45f}, 0.05f, 0.12f);
                  }).Paint(glm::mix(wood, darkWood, 0.4f));
     crate.ShadeFoot(0.5f, 0.8f);
-    return variant == 0 ? crate.Move({0, -0.04f, 0}) : crate.Turn({12, 0, 17}).Move({0, -0.2f, 0});
+    if (variant == 2) crate += Lantern().Move({0.1f, 1.52f, 0});
+    return variant == 1 ? crate.Turn({12, 0, 17}).Move({0, -0.2f, 0}) : crate.Move({0, -0.04f, 0});
 }
 
 Shape Flotsam(int variant, Form form) {

@@ -13,10 +13,10 @@ class MovementTest : public PlayerTest {
 protected:
     void ListenToFeet() {
         const auto& feet = *Models().playerGO->Get<PlayerFoostepsEffect>();
-        const std::map<AudioClip, std::string> names{
-            {feet.groundStep1, "step 1"}, {feet.groundStep2, "step 2"}, {feet.waterStep1, "wade 1"},
-            {feet.waterStep2, "wade 2"},  {feet.waterSwim1, "swim 1"},  {feet.waterSwim2, "swim 2"},
-            {feet.fallGround, "thud"},    {feet.fallWater, "splash"}};
+        const std::map<AudioClip, std::string> names{{feet.groundStep1, "step 1"}, {feet.groundStep2, "step 2"},
+                                                     {feet.waterStep1, "wade 1"},  {feet.waterStep2, "wade 2"},
+                                                     {feet.waterSwim1, "swim 1"},  {feet.waterSwim2, "swim 2"},
+                                                     {feet.fallGround, "thud"},    {feet.fallWater, "splash"}};
         Audio::Instance().OnOneShot.Add(this, [names](const AudioClip& clip, const Node&) { Note(names.at(clip)); });
     }
 
@@ -92,10 +92,9 @@ TEST_F(MovementTest, ThePlayerIsBackWhereTheyStoodAfterARestart) {
 TEST_F(MovementTest, ASavedPlaceThatIsNoneLeavesThePlayerAtTheStart) {
     Launch();
     AwaitControl();
-    for (const char* record : {R"({"heading":90})", R"({"position":{"x":300,"y":20}})",
-                               R"({"position":{"x":1e30,"y":20,"z":300}})",
-                               R"({"position":{"x":300,"y":1e99,"z":300}})",
-                               R"({"position":{"x":300,"y":-3000,"z":300},"heading":1e38})"}) {
+    for (const char* record :
+         {R"({"heading":90})", R"({"position":{"x":300,"y":20}})", R"({"position":{"x":1e30,"y":20,"z":300}})",
+          R"({"position":{"x":300,"y":1e99,"z":300}})", R"({"position":{"x":300,"y":-3000,"z":300},"heading":1e38})"}) {
         Models().playerGO->Get<CharacterSaver>()->ApplyData(record);
         RunSeconds(2);
         EXPECT_LT(glm::distance(OnTheMap(), OnMap(Places::start.position)), 0.1f) << record;

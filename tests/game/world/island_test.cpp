@@ -6,7 +6,6 @@
 #include "support/game_test.h"
 
 #include <deque>
-#include <functional>
 
 namespace Tolvan {
 namespace {
@@ -34,6 +33,20 @@ std::string InTheWayAt(Vec3 feet, float radius) {
     for (const Hit& hit : Physics::SurfacesNear(body, 0, LayerMask{Layer::Default, Layer::Barrier}, found))
         names += hit.collider->GetNode().Parent()->name + "/" + hit.collider->GetNode().name + " ";
     return names;
+}
+
+// What is met on a straight walk, which must have no step in it that is too high.
+std::string ObstaclesBetween(Vec2 from, Vec2 to) {
+    const int steps = static_cast<int>(glm::distance(from, to) / 0.25f);
+    float lastHeight = Ground().HeightAt(from);
+    std::string obstacles;
+    for (int step = 0; step <= steps; ++step) {
+        const Vec3 feet =
+            FloorAt(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps))).value().point;
+        EXPECT_NEAR(feet.y, std::exchange(lastHeight, feet.y), 0.3f) << feet.x << ", " << feet.z;
+        if (const std::string names = InTheWayAt(feet, 0.5f); !obstacles.ends_with(names)) obstacles += names;
+    }
+    return obstacles;
 }
 
 // The ground cell by cell, as a walker meets it: any slope leads down, but only gentle ones and water lead up.
@@ -137,15 +150,23 @@ TEST_F(IslandTest, OnlyTheBridgeLeadsToTheTowerAndRubbleBlocksIt) {
     const Walkways walkways;
     EXPECT_FALSE(walkways.ReachedFrom(OnMap(Places::start.position))[walkways.IndexAt({920, 615})]);
 
-    float lastHeight = Ground().HeightAt({858, 612});
-    std::string obstacles;
-    for (int step = 0; step < 240; ++step) {
-        const Hit floor = FloorAt({858 + 0.25f * static_cast<float>(step), 612}).value();
-        EXPECT_NEAR(floor.point.y, std::exchange(lastHeight, floor.point.y), 0.3f) << floor.point.x;
-        const std::string names = InTheWayAt(floor.point, 0.5f);
-        if (!obstacles.ends_with(names)) obstacles += names;
+    EXPECT_EQ(ObstaclesBetween({858, 612}, {918, 612}), "Props/Rubble ");
+}
+
+TEST_F(IslandTest, TheDungeonsDoorsCanBeWalkedUpToAndAreShut) {
+    struct Door {
+        std::string_view name;
+        Vec2 outside;
+        Vec2 threshold;
+    };
+    const std::array doors{Door{"mine", {423.5f, 584}, {423.5f, 591}}, Door{"temple", {426.4f, 780}, {426.4f, 815.3f}},
+                           Door{"hold", {849, 312.5f}, {855.3f, 322.4f}}};
+    for (const auto& [name, outside, threshold] : doors) {
+        EXPECT_EQ(ObstaclesBetween(outside, threshold), "") << name;
+        const Vec3 feet = FloorAt(threshold).value().point;
+        const Vec2 inwards = threshold - outside;
+        EXPECT_TRUE(Physics::Raycast(feet + Axis::up, {inwards.x, 0, inwards.y}, 2, LayerMask{Layer::Default})) << name;
     }
-    EXPECT_EQ(obstacles, "Props/Rubble ");
 }
 
 TEST_F(IslandTest, WaterIsWhereItIsPromised) {
