@@ -79,7 +79,7 @@ void main() {
     water = mix(water, light * 0.9 + 0.06, foam);
     opacity = max(opacity, foam) * clamp(lap * 40.0, 0.0, 1.0);
 
-    float fog = max(fogAt(range), range / 2400.0);
+    float fog = max(fogAt(range * 0.6), range * range / 5.8e6);
     pixel = vec4(mix(water, horizonTowards(direction), min(fog, 1.0)), 1.0) * opacity;
 }
 #endif
