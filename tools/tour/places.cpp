@@ -22,7 +22,7 @@ constexpr std::array views{
     View{"path-to-ship", {778, 255}, 40, -3},
     View{"path-to-swamp", {203, 502}, 315, -3},
     View{"path-in-jungle", {760, 690}, 320, -4},
-    View{"path-to-temple", {462, 757}, 315, -6},
+    View{"path-to-temple", {444, 754}, 335, -8},
     View{"meadow-pond", {444, 376}, 20, -5},
     View{"temple-pool", {392, 777}, 335, -8},
     View{"savanna", {300, 260}, 260},

@@ -2,6 +2,7 @@
 
 #include "content/island/places.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Tolvan {
@@ -23,12 +24,12 @@ using Sights = std::vector<Sight>;
 
 Sights StartBeach() {
     return {
-        {Rowboat, {470.5f, 84.5f}, 125},
+        {Rowboat, {470.5f, 84.5f}, 125, 0, 1, 11},
         {TornSail, {480, 89}, 225, 0, 0.9f},
         {Crate, {467, 86.5f}, 20, 2},
         {Crate, {467.9f, 87.4f}, 50, 0, 0.7f},
-        {Palm, {460.3f, 86.5f}, 60, 3, 1.4f},
-        {Fern, {459.6f, 86}},
+        {Palm, {459.6f, 87}, 55, 3, 1.4f},
+        {Fern, {459.2f, 85.8f}},
         {Boulder, {460.5f, 83}, 0, 2, 0.6f},
         {Agave, {466.2f, 89.5f}},
         {Driftwood, {461.5f, 80.5f}, 20, 1, 0.7f},
@@ -46,8 +47,8 @@ Sights StartBeach() {
         {Crate, {454.5f, 93.5f}, 10},
         {SignalPole, {466, 55}, 20},
         {SignalPole, {589, 105}, 170, 0, 1.6f},
-        {Jetty, {500, 121}, 165, 0, 1, seaLevel + 0.55f},
-        {Palm, {458.5f, 87}, 340, 2, 1.15f},
+        {Jetty, {499.2f, 124}, 165, 0, 1, seaLevel + 0.55f},
+        {Palm, {457.5f, 85}, 320, 2, 1.15f},
         {Palm, {456.5f, 88.5f}, 270, 1, 0.85f},
         {Palm, {475, 103}, 100, 3},
         {Palm, {481, 112}, 110, 2, 1.2f},
@@ -107,6 +108,7 @@ Sights Shipwreck() {
         {Crag, {874, 299}, 0, 1, 0.9f},
         {Crag, {880, 326}, 120, 3, 1.2f},
         {Boulder, {865, 314}, 0, 2, 2.2f},
+        {Boulder, {868, 294}, 0, 1, 3},
         {Palm, {836, 328}, 110, 2, 1.1f},
         {Palm, {833, 331}, 20, 1},
         {WhaleBones, {773, 146}, 60},
@@ -137,7 +139,7 @@ Sights GoblinCamp() {
         {Stakes, {149, 576}, 0, 2},
         {FallenLog, {153.5f, 561.5f}, 10, 0, 0.7f},
         {Totem, {209, 501.5f}, 110, 1},
-        {Totem, {199, 601}, 240},
+        {Totem, {196.5f, 602}, 240},
         {DeadTree, {170, 555}, 200, 1, 1.4f},
     };
 }
@@ -268,6 +270,12 @@ Sights Wayside() {
     };
 }
 
+// So that on a slope a thing is a little buried, and does not hang in the air.
+float LowestAround(const HeightField& ground, Vec2 place, float radius) {
+    return std::min({ground.HeightAt(place + Vec2{radius, 0}), ground.HeightAt(place - Vec2{radius, 0}),
+                     ground.HeightAt(place + Vec2{0, radius}), ground.HeightAt(place - Vec2{0, radius})});
+}
+
 } // namespace
 
 std::vector<Placement> PlaceLandmarks(const HeightField& ground) {
@@ -275,7 +283,8 @@ std::vector<Placement> PlaceLandmarks(const HeightField& ground) {
     for (const Sights& sights :
          {StartBeach(), MidMeadow(), Shipwreck(), GoblinCamp(), MineYard(), Gorge(), TempleCourt(), Wayside()})
         for (const auto& [kind, place, heading, variant, scale, height] : sights) {
-            const Vec3 position{place.x, height.value_or(ground.HeightAt(place)), place.y};
+            const Vec3 position{place.x, height.value_or(LowestAround(ground, place, TypeOf(kind).footprint * 0.3f)),
+                                place.y};
             placements.push_back({kind, variant, {position, FromEuler({0, heading, 0}), Vec3{scale}}});
         }
     return placements;

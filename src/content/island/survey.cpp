@@ -24,6 +24,10 @@ Color RockColor(const Site& site) {
 
 } // namespace
 
+float Site::Drift(float size, std::uint32_t seed, float from) const {
+    return Ramp(from, from + 0.4f, Noise(OnMap(position), size, seed));
+}
+
 Survey::Survey(const Geography& geography, const HeightField& surveyed, Chart shoreChart, Chart treadChart)
     : ground(surveyed),
       shore(std::move(shoreChart)),

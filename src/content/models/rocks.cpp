@@ -1,5 +1,6 @@
 #include "content/models/rocks.h"
 
+#include "content/models/ground_cover.h"
 #include "content/models/plants.h"
 #include "content/shapes/palette.h"
 #include "content/shapes/parts.h"
