@@ -48,7 +48,7 @@ void TourPlaces(const Tour& tour) {
     for (const Place& place : Places::all) {
         // With the sun behind the viewer.
         Stage::SetTimeOfDay(place.heading > 45 && place.heading < 180 ? 0.58f : 0.4f);
-        StandOnGround(OnMap(place.position), place.heading, -8);
+        StandOnGround(OnMap(place.position), place.heading, -7);
         tour.Shoot(stage, fmt::format("place-{}", place.name));
     }
     Stage::SetTimeOfDay(0.45f);

@@ -55,8 +55,8 @@ Shape RockArch(int variant, Form form) {
     arch.Jitter(0.55f, variant).Paint(rock, glm::mix(warmRock, sandstone, 0.7f)).PaintTops(grass, 0.72f).Mottle();
     if (form.IsDistant()) return arch;
     arch += Stone({5, 4, 5}, variant, form).Move({-10, -1, 1.5f});
-    for (const Vec3 place : {Vec3{-4.6f, 11.2f, 0}, {-2.4f, 12, 0.5f}, {3.4f, 11.4f, 0}})
-        arch += Bush(variant, Form(1)).Scale({1.5f, 1.1f, 1.5f}).Move(place);
+    for (const Vec3 place : {Vec3{-3.9f, 10.7f, 0}, {-1.8f, 11.5f, 0.2f}, {2.6f, 10.9f, 0}})
+        arch += Bush(variant, Form(1)).Scale({1.3f, 1.35f, 1.3f}).Move(place);
     return arch;
 }
 
