@@ -12,7 +12,7 @@ namespace {
 
 constexpr int groundCells = static_cast<int>(mapSize / groundCellSize);
 constexpr int strips = 6;
-constexpr std::size_t expectedDetails = 110'000;
+constexpr std::size_t expectedDetails = 125'000;
 
 void PaintGround(std::vector<PackedColor>& colors, const Survey& survey, int untilRow) {
     for (int z = static_cast<int>(colors.size()) / (groundCells + 1); z <= untilRow; ++z)

@@ -108,13 +108,10 @@ Shape Shell(int variant, Form form) {
     const int ribs = form.Pick(6, 2, 1);
     Shape scallop = Sheet(ribs, form.Pick(2, 1, 1), [](Vec2 at) {
         const float across = at.x * 2 - 1;
-        return Vec3{-across * 0.11f * at.y, 0.01f + 0.13f * at.y * (1 - at.y) * (1 - across * across),
+        return Vec3{-across * 0.11f * at.y, 0.01f + 0.26f * at.y * (1 - at.y) * (1 - across * across),
                     at.y * (0.17f - 0.06f * across * across)};
     });
-    return scallop.Paint(variant == 1 ? deepBlossom : glm::mix(orange, bone, 0.5f), white)
-        .Mottle(0.1f, 2)
-        .TwoSided()
-        .LightFromAbove(0.6f);
+    return scallop.Paint(variant == 1 ? blossom : driftwood, white).Mottle(0.1f, 2).Scale(1.2f).Line(1);
 }
 
 Shape Wrack(int variant, Form form) {

@@ -28,7 +28,7 @@ Shape Flotsam(int variant, Form form) {
     return Around(form.Pick(3, 2, 1), [&](int index) {
         const float length = 1 + 0.4f * Wobble(variant, index);
         return Plank({-length, 0.02f, 0.5f},
-                     {length, 0.05f + 0.09f * static_cast<float>(index), 0.35f + Wobble(index, variant)}, 0.26f, 0.07f)
+                     {length, 0.02f + 0.05f * static_cast<float>(index), 0.35f + Wobble(index, variant)}, 0.26f, 0.07f)
             .Jitter(0.02f)
             .Paint(index == 1 && variant == 0 ? blue : Shaded(wood, 1 + 0.2f * Wobble(index, 3)));
     });

@@ -206,7 +206,7 @@ TEST_F(IslandTest, IsAlwaysTheSame) {
         for (const int value : {static_cast<int>(kind), variant, static_cast<int>(transform.position.x),
                                 static_cast<int>(transform.position.z)})
             fingerprint = fingerprint * 31 + value;
-    EXPECT_EQ(fingerprint, 2652400187u);
+    EXPECT_EQ(fingerprint, 197988508u);
 }
 
 } // namespace
