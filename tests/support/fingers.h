@@ -9,7 +9,7 @@ namespace Tolvan {
 // A place on the screen: a pixel, or the middle of the element that a component or node has.
 struct ScreenPoint {
     ScreenPoint(Vec2 at) : pixel(at) {}
-    ScreenPoint(const Node& node) : pixel(node.Get<Element>()->ScreenRect().Centre()) {}
+    ScreenPoint(const Node& node) : pixel(node.Get<Element>()->ScreenRect().Center()) {}
     ScreenPoint(const Component& component) : ScreenPoint(component.GetNode()) {}
 
     static ScreenPoint AtFraction(Vec2 fraction) { return fraction * Vec2(Screen::Instance().Size()); }

@@ -32,7 +32,7 @@ void Feed(FingerId finger, TouchPhase phase, Vec2 position) {
 
 Walker::Walker(std::vector<Vec2> pointsOnMap) : points(std::move(pointsOnMap)), lookThumb(MiddleOfScreen()) {
     const MyVirtualJoystick& stick = *SceneTree::Instance().Top().FindBelow<MyVirtualJoystick>();
-    stickThumb = stick.m_Joystick->ScreenRect().Centre();
+    stickThumb = stick.m_Joystick->ScreenRect().Center();
     Feed(stickFinger, TouchPhase::Began, stickThumb);
     stickThumb.y += stick.m_Radius * Canvas::Scale();
     Feed(stickFinger, TouchPhase::Moved, stickThumb);

@@ -85,7 +85,7 @@ void ShootPieces(const Tour& tour, Stage& stage, const std::string& language) {
     tour.Shoot(stage, "screen-pieces-" + language);
 
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
-        FeedTouch(dropdown.GetElement().ScreenRect().Centre(), phase);
+        FeedTouch(dropdown.GetElement().ScreenRect().Center(), phase);
     tour.Shoot(stage, "screen-dropdown-" + language);
     sheet.Destroy();
 }

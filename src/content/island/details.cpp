@@ -1,5 +1,5 @@
 #include "content/island/planting.h"
-#include "content/models/plants.h"
+#include "content/models/ground_cover.h"
 #include "content/shapes/noise.h"
 #include "content/shapes/palette.h"
 
@@ -8,37 +8,40 @@
 namespace Tolvan {
 namespace {
 
-enum Kind { Tuft, Flowers, Sprig, Reeds, LilyPads, Mushroom, Pebble, Shell, Coral };
+enum Kind { Tuft, Flowers, Sprig, Reeds, LilyPads, Mushroom, Pebble, Shell, Wrack, Coral };
 
 constexpr std::array models{Model::Tuft,     Model::Flowers, Model::Sprig, Model::Reeds, Model::LilyPads,
-                            Model::Mushroom, Model::Pebble,  Model::Shell, Model::Coral};
+                            Model::Mushroom, Model::Pebble,  Model::Shell, Model::Wrack, Model::Coral};
 constexpr int variants = 5;
 
 std::optional<Kind> WaterDetailFor(const Site& site, float drift, Lot lot) {
-    if (!site.isFreshWater)
-        return site.aboveWater < -1 && site.aboveWater > -4 && lot.Meets(0.07f * drift) ? std::optional(Coral)
-                                                                                        : std::nullopt;
-    if (site.aboveWater > -0.4f) return lot.Meets(0.25f + 0.7f * drift) ? std::optional(Reeds) : std::nullopt;
-    return lot.Meets(0.02f + 0.3f * drift) ? std::optional(LilyPads) : std::nullopt;
+    const float depth = -site.aboveWater;
+    if (!site.isFreshWater && depth > 1 && depth < 4 && lot.Meets(0.07f * drift)) return Coral;
+    if (site.isFreshWater && depth < 0.4f && lot.Meets(0.25f + 0.7f * drift)) return Reeds;
+    if (site.isFreshWater && depth >= 0.4f && lot.Meets(0.02f + 0.3f * drift)) return LilyPads;
+    return {};
 }
 
 std::optional<Kind> DetailFor(const Site& site, Lot lot) {
-    if (site.slope > 0.8f || site.position.y > 104) return {};
-    const float drift = Ramp(-0.1f, 0.5f, Noise(OnMap(site.position), 9, 50));
+    if (site.slope > 0.8f || site.position.y > treeLine) return {};
+    const float drift = site.Drift(9, 50, -0.05f);
     if (site.aboveWater < (site.isFreshWater ? 0.25f : -0.3f)) return WaterDetailFor(site, drift, lot);
+
+    const bool isTideLine = site.aboveWater > 0.25f && site.aboveWater < 0.5f;
+    const float dune = Ramp(1.1f, 1.6f, site.aboveWater) * Ramp(1, 3, site.fromTread);
+    if (lot.Meets(site.sand * 0.13f)) return Shell;
+    if (isTideLine && lot.Meets(site.sand * 0.4f)) return Wrack;
+    if (lot.Meets(site.sand * dune * drift * 0.2f)) return Tuft;
+
+    const float trodden = (1 - site.sand) * Ramp(2.6f, 2, site.fromTread);
     const float turf = (1 - site.sand) * Ramp(1.3f, 1.9f, site.fromTread);
     const float shade = std::max(site.wooded, site.jungle);
-    if (lot.Meets(site.sand * 0.07f)) return Shell;
-    if (lot.Meets(0.012f + 0.05f * site.heights + (site.fromTread < 2.4f ? 0.1f * (1 - site.sand) : 0))) return Pebble;
-    if (lot.Meets(turf * (1 - shade) * (1 - site.swamp) *
-                  ((site.fromTread < 7 ? 0.11f : 0.035f) +
-                   0.4f * (1 - drift) * Ramp(0, 0.4f, Noise(OnMap(site.position), 27, 51)))))
-        return Flowers;
-    if (lot.Meets(turf * (0.05f * shade + 0.16f * site.jungle))) return Sprig;
+    const float flowery = (site.fromTread < 7 ? 0.11f : 0.035f) + 0.4f * (1 - drift) * site.Drift(27, 51, 0);
+    if (lot.Meets(0.012f + 0.05f * site.heights + 0.1f * trodden)) return Pebble;
+    if (lot.Meets(turf * flowery * (1 - shade) * (1 - site.swamp))) return Flowers;
+    if (lot.Meets(turf * (0.07f * shade + 0.14f * site.jungle))) return Sprig;
     if (lot.Meets(turf * 0.03f * (shade + site.swamp))) return Mushroom;
-    if (lot.Meets(turf * (0.38f + 0.55f * drift) * (1 - 0.3f * shade) * Ramp(0.7f, 0.3f, site.slope) +
-                  site.sand * Ramp(1.1f, 1.6f, site.aboveWater) * 0.2f * drift * Ramp(1, 3, site.fromTread)))
-        return Tuft;
+    if (lot.Meets(turf * (0.42f + 0.5f * drift) * (1 - 0.2f * shade) * Ramp(0.7f, 0.3f, site.slope))) return Tuft;
     return {};
 }
 

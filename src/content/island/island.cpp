@@ -12,7 +12,7 @@ namespace {
 
 constexpr int groundCells = static_cast<int>(mapSize / groundCellSize);
 constexpr int strips = 6;
-constexpr std::size_t expectedDetails = 110'000;
+constexpr std::size_t expectedDetails = 125'000;
 
 void PaintGround(std::vector<PackedColor>& colors, const Survey& survey, int untilRow) {
     for (int z = static_cast<int>(colors.size()) / (groundCells + 1); z <= untilRow; ++z)
@@ -58,7 +58,7 @@ Routine Island::Prepare() {
     }
 
     co_await MakeProps();
-    ambience.emplace();
+    ambience = std::make_unique<Ambience>();
     co_await NextFrame();
     terrain = std::make_shared<TerrainData>(field, std::move(colors), DetailMeshes(), std::move(details));
 }

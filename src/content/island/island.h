@@ -41,7 +41,7 @@ private:
     MeshPtr halo;
     MeshPtr idolEye;
     AudioClip crackle;
-    std::optional<Ambience> ambience;
+    std::unique_ptr<const Ambience> ambience;
 };
 
 } // namespace Tolvan

@@ -3,6 +3,7 @@
 #include "content/island/chart.h"
 #include "content/island/places.h"
 #include "content/island/pools.h"
+#include "content/models/rocks.h"
 #include "content/models/ruins.h"
 #include "content/shapes/palette.h"
 #include "engine/core/enum_names.h"
@@ -91,6 +92,27 @@ Node& AddMotes(Node& root) {
     return follower;
 }
 
+void AddSpray(Node& waterfall) {
+    const float size = waterfall.LocalScale().y;
+    Node& lip = waterfall.AddChild("Lip");
+    lip.SetLocalPosition(Model::waterfallLip);
+    lip.Add<ParticleEmitter>(ParticleStyle{.count = 36,
+                                           .lifetime = 1.3f,
+                                           .area = Vec3{0.8f, 0.1f, 0.8f} * size,
+                                           .velocity = waterfall.Forward() * 2.3f * size,
+                                           .acceleration = {0, -10.5f * size, 0},
+                                           .startSize = 0.3f * size,
+                                           .endSize = 1.1f * size});
+    waterfall.Add<ParticleEmitter>(ParticleStyle{.count = 16,
+                                                 .lifetime = 1.6f,
+                                                 .area = Vec3{1.5f, 0, 1.5f} * size,
+                                                 .velocity = {0, 0.5f * size, 0},
+                                                 .scatter = 0.7f * size,
+                                                 .startSize = size,
+                                                 .endSize = 2.6f * size,
+                                                 .endColor = WithAlpha(Colors::white, 0.3f)});
+}
+
 void AddIdolEye(Node& temple, const Island& island, Node& watched) {
     Node& eye = temple.AddChild("IdolEye");
     eye.SetLocalPosition(Model::templeEye);
@@ -116,6 +138,7 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
     for (std::size_t index = 0; index < placements.size(); ++index) {
         Node& prop = AddProp(props, island, placements[index]);
         if (placements[index].kind == PropKind::Temple) AddIdolEye(prop, island, aroundPlayer);
+        if (placements[index].kind == PropKind::Waterfall) AddSpray(prop);
         if ((index + 1) % propsInAFrame == 0)
             co_await load.Built(static_cast<float>(index) / static_cast<float>(placements.size()));
     }

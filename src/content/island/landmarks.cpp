@@ -2,6 +2,7 @@
 
 #include "content/island/places.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Tolvan {
@@ -23,15 +24,16 @@ using Sights = std::vector<Sight>;
 
 Sights StartBeach() {
     return {
-        {Rowboat, {470.5f, 84.5f}, 125},
+        {Rowboat, {470, 85}, 125, 0, 1, 11.08f},
         {TornSail, {480, 89}, 225, 0, 0.9f},
-        {Crate, {467.2f, 87.5f}, 20},
-        {Crate, {468.2f, 88.2f}, 50, 0, 0.7f},
-        {Palm, {460, 85}, 40, 3, 1.35f},
-        {Fern, {459.6f, 86}},
+        {Crate, {467, 86.5f}, 20, 2},
+        {Crate, {467.9f, 87.4f}, 50, 0, 0.7f},
+        {Palm, {459.8f, 86.6f}, 38, 3, 1.4f},
+        {Fern, {459.2f, 85.8f}},
         {Boulder, {460.5f, 83}, 0, 2, 0.6f},
         {Agave, {466.2f, 89.5f}},
-        {Driftwood, {467, 82.2f}, 100, 1, 0.6f},
+        {Driftwood, {461.5f, 80.5f}, 20, 1, 0.7f},
+        {Flotsam, {466.3f, 81.6f}, 10, 2, 0.7f},
         {Palm, {471, 72.5f}, 45, 3},
         {Crate, {476, 81.5f}, 50, 1},
         {Crate, {473, 99}, 70, 1, 1.2f},
@@ -45,8 +47,8 @@ Sights StartBeach() {
         {Crate, {454.5f, 93.5f}, 10},
         {SignalPole, {466, 55}, 20},
         {SignalPole, {589, 105}, 170, 0, 1.6f},
-        {Jetty, {500, 121}, 165, 0, 1, seaLevel + 0.55f},
-        {Palm, {458.5f, 87}, 340, 2, 1.15f},
+        {Jetty, {499.2f, 124}, 165, 0, 1, seaLevel + 0.55f},
+        {Palm, {457.5f, 85}, 320, 2, 1.15f},
         {Palm, {456.5f, 88.5f}, 270, 1, 0.85f},
         {Palm, {475, 103}, 100, 3},
         {Palm, {481, 112}, 110, 2, 1.2f},
@@ -60,11 +62,10 @@ Sights StartBeach() {
         {Boulder, {484.5f, 102.5f}, 70, 2, 0.9f},
         {Boulder, {479, 58}, 0, 3, 1.8f},
         {Boulder, {452, 79}, 40, 0, 1.1f},
-        {RockArch, {533, 99}, 65, 0, 1.25f, seaLevel - 0.5f},
+        {RockArch, {523, 104}, 60, 0, 1.1f, seaLevel - 0.5f},
         {Signpost, {475, 125}, 0, 1},
-        {MossyBoulder, {436, 136}, 0, 1, 1.7f},
-        {MossyBoulder, {433, 133}, 50, 0, 1.1f},
-        {Plantain, {439, 137.5f}},
+        {Waterfall, {436, 130}, 135, 0, 0.42f, 12.4f},
+        {Plantain, {438, 135.5f}},
     };
 }
 
@@ -107,6 +108,7 @@ Sights Shipwreck() {
         {Crag, {874, 299}, 0, 1, 0.9f},
         {Crag, {880, 326}, 120, 3, 1.2f},
         {Boulder, {865, 314}, 0, 2, 2.2f},
+        {Boulder, {868, 294}, 0, 1, 3},
         {Palm, {836, 328}, 110, 2, 1.1f},
         {Palm, {833, 331}, 20, 1},
         {WhaleBones, {773, 146}, 60},
@@ -123,8 +125,8 @@ Sights GoblinCamp() {
         {Watchtower, {146, 550}, 110},
         {Totem, {161, 553}, 160},
         {Totem, {155.5f, 547.5f}, 120, 1},
-        {Torch, {162, 550.5f}},
-        {Torch, {158, 546}},
+        {Torch, {163, 551.3f}},
+        {Torch, {156.8f, 545.2f}},
         {Torch, {147.5f, 566.5f}},
         {Stakes, {163, 557}, 105},
         {Stakes, {163.6f, 561.5f}, 88, 1},
@@ -137,7 +139,7 @@ Sights GoblinCamp() {
         {Stakes, {149, 576}, 0, 2},
         {FallenLog, {153.5f, 561.5f}, 10, 0, 0.7f},
         {Totem, {209, 501.5f}, 110, 1},
-        {Totem, {199, 601}, 240},
+        {Totem, {196.5f, 602}, 240},
         {DeadTree, {170, 555}, 200, 1, 1.4f},
     };
 }
@@ -184,7 +186,13 @@ Sights Gorge() {
         {Brazier, {903, 615.5f}},
         {Torch, {863.5f, 608.2f}},
         {Torch, {863.5f, 615.8f}},
-        {Cairn, {859, 604}},
+        {Cairn, {861, 605}},
+        {Palm, {864, 620}, 120, 2, 1.2f},
+        {Palm, {865.5f, 622.5f}, 60, 1},
+        {Fern, {861.5f, 616.5f}, 0, 0, 1.2f},
+        {FloweringBush, {864, 618.5f}},
+        {MossyBoulder, {864, 604.5f}, 0, 1, 1.3f},
+        {Plantain, {865, 602}, 0, 1, 1.3f},
         {Signpost, {846, 604}, 90},
         {Pine, {912, 630}, 0, 1, 1.1f},
         {Pine, {917, 635}, 0, 0, 1.4f},
@@ -212,8 +220,8 @@ Sights TempleCourt() {
         {RuinedWall, {451, 786}, 80, 2},
         {RuinedWall, {402, 772}, 130, 1},
         {StoneHead, {445, 796}, 220},
-        {Column, {384, 786}, 0, 1},
-        {Column, {377, 797}, 0, 0},
+        {Column, {375, 784}, 0, 1},
+        {Waterfall, {379, 802}, 160, 0, 1.1f, 18.3f},
     };
     int column = 0;
     for (const float side : {-1.0f, 1.0f}) {
@@ -229,6 +237,7 @@ Sights TempleCourt() {
 
 Sights Wayside() {
     return {
+        {Waterfall, {700, 484}, 180, 0, 1.4f, 25},
         {Cairn, {452, 181}},
         {FallenLog, {427, 219}, 20},
         {Tent, {447, 262}, 250},
@@ -267,6 +276,12 @@ Sights Wayside() {
     };
 }
 
+// So that on a slope a thing is a little buried, and does not hang in the air.
+float LowestAround(const HeightField& ground, Vec2 place, float radius) {
+    return std::min({ground.HeightAt(place + Vec2{radius, 0}), ground.HeightAt(place - Vec2{radius, 0}),
+                     ground.HeightAt(place + Vec2{0, radius}), ground.HeightAt(place - Vec2{0, radius})});
+}
+
 } // namespace
 
 std::vector<Placement> PlaceLandmarks(const HeightField& ground) {
@@ -274,7 +289,8 @@ std::vector<Placement> PlaceLandmarks(const HeightField& ground) {
     for (const Sights& sights :
          {StartBeach(), MidMeadow(), Shipwreck(), GoblinCamp(), MineYard(), Gorge(), TempleCourt(), Wayside()})
         for (const auto& [kind, place, heading, variant, scale, height] : sights) {
-            const Vec3 position{place.x, height.value_or(ground.HeightAt(place)), place.y};
+            const Vec3 position{place.x, height.value_or(LowestAround(ground, place, TypeOf(kind).footprint * 0.3f)),
+                                place.y};
             placements.push_back({kind, variant, {position, FromEuler({0, heading, 0}), Vec3{scale}}});
         }
     return placements;

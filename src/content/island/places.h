@@ -20,7 +20,7 @@ struct Place {
 
 namespace Places {
 
-inline constexpr Place start{"start", {464.48f, 11.55f, 77.41f}, 38};
+inline constexpr Place start{"start", {464.48f, 11.55f, 77.41f}, 29};
 inline constexpr Place mid{"mid", {407.77f, 28.67f, 357.55f}, 15};
 inline constexpr Place ship{"ship", {832.86f, 13.29f, 309.72f}, 82};
 inline constexpr Place swamp{"swamp", {166.14f, 15.03f, 541.52f}, 320};

@@ -16,24 +16,19 @@ struct Choice {
     float largest = 1.25f;
 };
 
-// From 0 to 1, in drifts about this large.
-float Drift(const Site& site, float size, std::uint32_t seed, float from = 0.1f) {
-    return Ramp(from, from + 0.35f, Noise(OnMap(site.position), size, seed));
-}
-
 std::optional<Choice> TreeFor(const Site& site, Lot lot) {
-    if (site.slope > 0.8f || site.position.y > 104 || site.fromTread < 4.5f) return {};
+    if (site.slope > 0.8f || site.position.y > treeLine || site.fromTread < 4.5f) return {};
     if (site.isFreshWater && site.aboveWater > -0.8f && lot.Meets(site.swamp * 0.15f)) return {{DeadTree, 0.8f, 1.5f}};
     if (site.aboveWater < (site.isFreshWater ? 0.2f : 0.75f)) return {};
     const float shore = Ramp(62, 34, site.inland) * Ramp(21, 16, site.position.y) * (1 - site.swamp);
     const float inland = (1 - shore) * (1 - site.sand);
-    const float thickness = inland * (0.012f + 0.6f * site.wooded);
-    if (lot.Meets(shore * (0.04f + 0.5f * Drift(site, 24, 40, 0)))) return {{Palm}};
+    const float thickness = inland * (0.02f + 0.66f * site.wooded);
+    if (lot.Meets(shore * (0.06f + 0.55f * site.Drift(24, 40, 0)))) return {{Palm}};
     if (lot.Meets(thickness * site.Meadow() * 0.03f)) return {{AmberTree}};
-    if (lot.Meets(thickness * site.Meadow())) return {{Drift(site, 60, 41) > 0.5f ? Birch : Oak, 0.8f, 1.4f}};
+    if (lot.Meets(thickness * site.Meadow())) return {{site.Drift(60, 41) > 0.5f ? Birch : Oak, 0.8f, 1.4f}};
     if (lot.Meets(thickness * site.jungle * (1 - site.heights) * 0.75f)) return {{JungleTree, 0.7f, 1.45f}};
     if (lot.Meets(inland * site.jungle * 0.07f)) return {{Palm, 1, 1.4f}};
-    if (lot.Meets(inland * site.heights * (0.06f + 0.42f * site.wooded))) return {{Pine, 0.7f, 1.4f}};
+    if (lot.Meets(inland * site.heights * (0.1f + 0.45f * site.wooded))) return {{Pine, 0.7f, 1.4f}};
     if (lot.Meets(inland * site.savanna * (0.025f + 0.2f * site.wooded))) return {{AmberTree, 0.85f, 1.45f}};
     if (lot.Meets(inland * site.orchard * (1 - site.heights) * 0.22f)) return {{BlossomTree}};
     if (lot.Meets(site.swamp * (0.22f + 0.2f * site.wooded))) return {{Willow, 0.9f, 1.7f}};
@@ -47,9 +42,9 @@ std::optional<Choice> BambooFor(const Site& site, Lot lot) {
 
 std::optional<Choice> RockFor(const Site& site, Lot lot) {
     if (site.aboveWater < -2.5f || site.fromTread < 5) return {};
-    if (site.slope > 1)
-        return site.fromTread > 9 && lot.Meets(0.36f) ? std::optional<Choice>({Crag, 0.8f, 1.7f}) : std::nullopt;
-    const float field = Drift(site, 40, 42, 0.3f);
+    if (site.slope > 1 && site.fromTread > 9 && lot.Meets(0.36f)) return {{Crag, 0.8f, 1.7f}};
+    if (site.slope > 1) return {};
+    const float field = site.Drift(40, 42, 0.3f);
     if (lot.Meets(site.sand * 0.22f * field + site.heights * 0.07f)) return {{Boulder, 0.7f, 2.4f}};
     if (site.isFreshWater && std::abs(site.aboveWater) < 0.45f && lot.Meets(0.5f * (1 - site.swamp)))
         return {{MossyBoulder}};
@@ -62,10 +57,10 @@ std::optional<Choice> RockFor(const Site& site, Lot lot) {
 
 std::optional<Choice> UndergrowthFor(const Site& site, Lot lot) {
     if (site.slope > 0.6f || site.aboveWater < 0.25f || site.fromTread < 3.2f) return {};
-    if (site.sand > 0.6f)
-        return lot.Meets(0.012f) ? std::optional<Choice>({site.aboveWater < 1 ? Driftwood : Agave}) : std::nullopt;
+    if (site.sand > 0.6f && lot.Meets(0.015f)) return {{site.aboveWater < 1.2f ? Driftwood : Agave}};
+    if (site.sand > 0.6f) return {};
     // Most of it is where walkers pass.
-    const float lush = (0.45f + Drift(site, 17, 43)) * (site.fromTread < 11 ? 3.2f : 1.0f);
+    const float lush = (0.45f + site.Drift(17, 43)) * (site.fromTread < 11 ? 3.2f : 1.0f);
     const float edge = 4 * site.wooded * (1 - site.wooded);
     const float coastal = Ramp(50, 30, site.inland) * (1 - site.swamp);
     if (lot.Meets(lush * (0.012f + 0.015f * site.wooded + 0.04f * edge + 0.03f * coastal + 0.02f * site.swamp)))

@@ -8,6 +8,9 @@
 
 namespace Tolvan {
 
+// Nothing grows above it.
+inline constexpr float treeLine = 112;
+
 // Goes on after the landmarks, and keeps clear of them and of the trails.
 void PlantProps(std::vector<Placement>& placements, const Survey& survey, const Geography& geography);
 

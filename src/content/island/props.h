@@ -31,6 +31,7 @@ enum class PropKind : std::uint8_t {
     Crag,
     RockArch,
     OreSeam,
+    Waterfall,
     FallenLog,
     Stump,
     Driftwood,

@@ -24,6 +24,10 @@ Color RockColor(const Site& site) {
 
 } // namespace
 
+float Site::Drift(float size, std::uint32_t seed, float from) const {
+    return Ramp(from, from + 0.4f, Noise(OnMap(position), size, seed));
+}
+
 Survey::Survey(const Geography& geography, const HeightField& surveyed, Chart shoreChart, Chart treadChart)
     : ground(surveyed),
       shore(std::move(shoreChart)),
@@ -33,7 +37,7 @@ Survey::Survey(const Geography& geography, const HeightField& surveyed, Chart sh
              [&](Vec2 place) {
                  const float wild = Noise(place, 95, 22) + 0.45f * Noise(place, 36, 23);
                  const float thickness = wild + Cover(geography.woods, place) + 0.6f * Cover(geography.jungle, place);
-                 return Ramp(0, 0.45f, thickness) * (1 - Cover(geography.glades, place));
+                 return Ramp(-0.12f, 0.35f, thickness) * (1 - Cover(geography.glades, place));
              }),
       jungle(ChartRegion(geography.jungle)),
       swamp(ChartRegion(geography.swamp)),
@@ -87,6 +91,7 @@ Color Survey::ColorAt(Vec2 place) const {
     const Color beach =
         glm::mix(glm::mix(seaBed, wetSand, Ramp(-5, -1, site.aboveWater)), sand, Ramp(0.05f, 0.5f, site.aboveWater));
     Color color = site.sand == 1 ? beach : glm::mix(TurfColor(site), beach, site.sand);
+    if (site.sand > 0) color = glm::mix(color, wetSand, site.sand * 0.6f * Ramp(-0.1f, 0.7f, Noise(place, 5, 34)));
     if (site.isFreshWater)
         color = glm::mix(color, glm::mix(wetSand, mud, 0.3f + 0.7f * site.swamp), Ramp(0.4f, 0.05f, site.aboveWater));
     if (site.fromTread < 4) {

@@ -29,6 +29,9 @@ struct Site {
     float bamboo;
 
     float Meadow() const { return (1 - jungle) * (1 - swamp) * (1 - savanna) * (1 - heights) * (1 - orchard); }
+
+    // From 0 to 1, in patches about this large, as plants and stones gather. They are rarer as `from` rises to 1.
+    float Drift(float size, std::uint32_t seed, float from = 0.1f) const;
 };
 
 class Survey {

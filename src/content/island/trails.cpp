@@ -74,7 +74,7 @@ std::vector<Trail> Trails() {
 
 std::vector<Vec2> Route(const Place& from, const Place& to) {
     std::map<std::string_view, std::vector<Vec2>> routes{{from.name, {OnMap(from.position)}}};
-    const auto extend = [&](const Place& begin, const Place& end, auto first, auto last) {
+    const auto extend = [&](const Place& begin, const Place& end, const auto& first, const auto& last) {
         if (!routes.contains(begin.name)) return;
         std::vector<Vec2> route = routes[begin.name];
         route.insert(route.end(), std::next(first), last);

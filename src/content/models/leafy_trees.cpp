@@ -40,7 +40,7 @@ Shape FarFoliage(const LeafyTree& tree) {
     return Lump(Vec3{1}, 4, 2)
         .Cut([](Vec3 middle) { return middle.y < -0.6f; })
         .Warp([&](Vec3 point) {
-            const float width = point.y < 0 ? radius * 0.9f : radius * 0.92f;
+            const float width = point.y < 0 ? radius * 0.96f : radius * 0.8f;
             return Vec3{point.x * width, point.y < 0 ? bottom : glm::mix(bottom, top, 0.42f + 0.58f * point.y),
                         point.z * width};
         })

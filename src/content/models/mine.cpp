@@ -92,7 +92,7 @@ Shape MineCart(int variant, Form form) {
                return Lump(Vec3{0.36f}, 4)
                    .Jitter(0.07f, index + variant)
                    .Paint(index % 3 == 0 ? gold : darkRock)
-                   .Move({0, 1.35f + 0.1f * Wobble(index), 0.3f + 0.22f * (index % 3 == 0)});
+                   .Move({0, 1.35f + 0.1f * Wobble(index), index % 3 == 0 ? 0.52f : 0.3f});
            });
 }
 

@@ -12,16 +12,4 @@ Shape Plantain(int variant, Form form);
 Shape Agave(int variant, Form form);
 Shape Toadstool(int variant, Form form);
 
-// These have a handful of faces each, to be strewn in tens of thousands. A tuft is pale, and takes the ground's colour
-// as its tint.
-Shape Tuft(int variant, Form form);
-Shape Flowers(int variant, Form form);
-Shape Sprig(int variant, Form form);
-Shape Reeds(int variant, Form form);
-Shape LilyPads(int variant, Form form);
-Shape Mushroom(int variant, Form form);
-Shape Pebble(int variant, Form form);
-Shape Shell(int variant, Form form);
-Shape Coral(int variant, Form form);
-
 } // namespace Tolvan::Model

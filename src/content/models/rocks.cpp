@@ -1,10 +1,11 @@
 #include "content/models/rocks.h"
 
+#include "content/models/ground_cover.h"
 #include "content/models/plants.h"
 #include "content/shapes/palette.h"
 #include "content/shapes/parts.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace Tolvan::Model {
 
@@ -54,8 +55,8 @@ Shape RockArch(int variant, Form form) {
     arch.Jitter(0.55f, variant).Paint(rock, glm::mix(warmRock, sandstone, 0.7f)).PaintTops(grass, 0.72f).Mottle();
     if (form.IsDistant()) return arch;
     arch += Stone({5, 4, 5}, variant, form).Move({-10, -1, 1.5f});
-    for (const Vec3 place : {Vec3{-4.6f, 11.2f, 0}, {-2.4f, 12, 0.5f}, {3.4f, 11.4f, 0}})
-        arch += Bush(variant, Form(1)).Scale({1.5f, 1.1f, 1.5f}).Move(place);
+    for (const Vec3 place : {Vec3{-3.9f, 10.7f, 0}, {-1.8f, 11.5f, 0.2f}, {2.6f, 10.9f, 0}})
+        arch += Bush(variant, Form(1)).Scale({1.3f, 1.35f, 1.3f}).Move(place);
     return arch;
 }
 
@@ -77,6 +78,30 @@ Shape Crystals(int variant, Form form) {
 Shape OreSeam(int variant, Form form) {
     return Stone({2.6f, 1.1f, 2.2f}, variant, form).Paint(Shaded(darkRock, 0.85f), rock) +
            Crystals(variant, form).Turn({10, 0, 0}).Move({0, 0.9f, 0});
+}
+
+Shape Waterfall(int variant, Form form) {
+    Shape cliff =
+        Stone({8, 9.4f, 7}, 4, form).Move({0, 0, -5.4f}) + Stone({5.5f, 12, 7}, 1, form).Move({3.9f, 0, -4.8f}) +
+        Stone({5.5f, 10.8f, 7}, 2, form).Move({-3.9f, 0, -4.8f}) + Stone({10, 13, 7}, 6, form).Move({0, 0, -8.5f});
+    if (!form.IsDistant())
+        cliff += Stone({5, 5, 5}, 3, form).Move({6.4f, 0, -2.4f}) +
+                 Stone({4.4f, 3.4f, 4.4f}, 5, form).Move({-5.6f, 0, -1.4f}) +
+                 Bush(variant, Form(1)).Scale(1.5f).Move({-3.7f, 10.2f, -4.6f});
+    cliff.PaintTops(moss, 0.6f);
+
+    const Shape water = Sheet(form.Pick(6, 2, 1), form.Pick(6, 4, 2), [](Vec2 at) {
+        const float fallen = 1 - at.y;
+        return Vec3{(0.5f - at.x) * (2.2f + 1.2f * fallen), waterfallLip.y * (1.06f - 1.1f * fallen * fallen),
+                    -5.5f * (1 - std::sqrt(fallen)) + 0.5f * at.x * (1 - at.x)};
+    });
+    return cliff + Shape(water)
+                       .Paint(white, crystal)
+                       .Mottle(0.08f, 2)
+                       .Glow(0.15f)
+                       .TwoSided()
+                       .LightFromAbove()
+                       .Sway(0.12f, waterfallLip);
 }
 
 Shape FallenLog(int variant, Form form) {

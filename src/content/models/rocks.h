@@ -18,6 +18,10 @@ Shape RockArch(int variant, Form form);
 Shape Crystals(int variant, Form form);
 Shape OreSeam(int variant, Form form);
 
+// Falls towards +z, into water at the origin.
+Shape Waterfall(int variant, Form form);
+inline constexpr Vec3 waterfallLip{0, 9, -2.4f};
+
 Shape FallenLog(int variant, Form form);
 Shape Stump(int variant, Form form);
 Shape Driftwood(int variant, Form form);

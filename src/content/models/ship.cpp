@@ -189,7 +189,7 @@ Shape Rowboat(int /*variant*/, Form form) {
                  Plank({-1.1f, 1.2f, 0.81f}, {-1.55f, 1.65f, 1.22f}, 0.2f, 0.03f))
                     .Paint(cutWood);
     }
-    return (boat + Unseen({1.5f, 0.8f, 3.8f})).Turn({-4, 0, -16}).Move({0, -0.08f, 0});
+    return (boat + Unseen({1.5f, 0.8f, 3.8f})).Turn({2, 0, -11}).Move({0, -0.08f, 0});
 }
 
 Shape Anchor(int /*variant*/, Form form) {

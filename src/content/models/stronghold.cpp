@@ -50,6 +50,7 @@ Shape Tower(int /*variant*/, Form form) {
     tower +=
         Around(4, [](int) { return Window().Scale(1.3f).Paint(orange, yellow).Glow(0.9f).Move({0, 26.3f, 3.25f}); });
     tower += Around(3, [](int index) { return Unseen({9.2f, 24, 9.2f}).Turn(static_cast<float>(index) * 30); });
+    tower += Unseen({3.4f, 4, 1.8f}).Move({0, 0, 5.5f});
     if (form.IsDistant()) return tower;
 
     tower += Around(10, [](int) { return Block({1.9f, 1.1f, 0.6f}).Paint(wallColor).Move({0, 24.4f, 5.5f}); });
@@ -58,8 +59,13 @@ Shape Tower(int /*variant*/, Form form) {
         tower += Window().Paint(gloom).Move({0, y, 5 - 0.037f * y}).Turn(static_cast<float>(floor) * 77 - 26);
     }
     tower += Lathe({{5.15f, 11}, {5.15f, 11.5f}}, 14, Ends::Both).Paint(rock);
-    return tower + (Window().Scale({4.2f, 2.4f, 3}).Paint(rock) + Window().Scale({2.9f, 2, 3.2f}).Paint(darkWood))
-                       .Move({0, -0.1f, 5.5f});
+    return tower +
+           (Window().Scale({4.2f, 2.4f, 3}).Paint(rock) + Window().Scale({2.9f, 2, 3.1f}).Paint(gloom) +
+            (Boards({2.3f, 2.6f}, 6, wood) +
+             Row(2,
+                 [](float along) { return Block({2.3f, 0.16f, 0.14f}).Paint(iron).Move({0, 0.6f + 1.4f * along, 0}); }))
+                .Move({0, 0, 0.95f}))
+               .Move({0, -0.1f, 5.5f});
 }
 
 Shape RopeBridge(int /*variant*/, Form form) {

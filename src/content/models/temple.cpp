@@ -75,7 +75,8 @@ Shape SunDisc() {
         .Turn({90, 0, 0});
 }
 
-Shape Vines(float width, int seed) {
+Shape Vines(int seed) {
+    constexpr float width = 4;
     return Row(6, [&](float along) {
         const float length = 2.2f + 1.1f * Wobble(seed, static_cast<int>(along * 9));
         return Blade({0, -length, 0}, width / 3.5f)
@@ -114,7 +115,7 @@ Shape Temple(int /*variant*/, Form form) {
     temple += Block({6.6f, 0.7f, 1.3f}, 0.1f).Paint(sandstone).PaintTops(moss).Move({-9.9f, 9.2f, -9});
     for (const Vec3 place :
          {Vec3{-11, 3.5f, -6.5f}, {14, 3.5f, -6.5f}, {10, 9.7f, -13.5f}, {-7.5f, 14.3f, -15.5f}, {5, 18.5f, -17.5f}})
-        temple += (Vines(4, static_cast<int>(place.x)) + Bush(1, Form(1)).Scale({1.7f, 0.9f, 1}).Move({0, 0, -0.8f}))
+        temple += (Vines(static_cast<int>(place.x)) + Bush(1, Form(1)).Scale({1.7f, 0.9f, 1}).Move({0, 0, -0.8f}))
                       .Move(place);
     return temple;
 }

@@ -3,6 +3,8 @@
 #include "content/shapes/palette.h"
 #include "content/shapes/parts.h"
 
+#include <cmath>
+
 namespace Tolvan::Model {
 
 using namespace Palette;
@@ -73,7 +75,7 @@ Shape Palm(int variant, Form form) {
     Shape palm = Tube(spine, form.Pick(5, 3, 3)).Paint(Shaded(palmBark, 0.8f), palmBark);
     if (form.IsFull()) palm.Mottle(0.12f, 10);
     palm += PalmCrown(variant, form).Turn({8, 0, 0}).Move(at(1));
-    palm += Unseen({0.6f, 3.4f, 0.6f}, post).Turn({glm::degrees(lean * 1.35f / height), 0, 0}).Move(at(0));
+    palm += Unseen({0.6f, 3.4f, 0.6f}, post).Turn({glm::degrees(std::atan(lean * 1.38f / height)), 0, 0}).Move(at(0));
     return palm.Sway(0.12f);
 }
 

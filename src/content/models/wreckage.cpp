@@ -20,14 +20,15 @@ Shape Crate(int variant, Form form) {
                             Plank({-0.4f, 0.1f, 0.45f}, {0.4f, 0.8f, 0.45f}, 0.05f, 0.12f);
                  }).Paint(glm::mix(wood, darkWood, 0.4f));
     crate.ShadeFoot(0.5f, 0.8f);
-    return variant == 0 ? crate.Move({0, -0.04f, 0}) : crate.Turn({12, 0, 17}).Move({0, -0.2f, 0});
+    if (variant == 2) crate += Lantern().Move({0.1f, 1.52f, 0});
+    return variant == 1 ? crate.Turn({12, 0, 17}).Move({0, -0.2f, 0}) : crate.Move({0, -0.04f, 0});
 }
 
 Shape Flotsam(int variant, Form form) {
     return Around(form.Pick(3, 2, 1), [&](int index) {
         const float length = 1 + 0.4f * Wobble(variant, index);
         return Plank({-length, 0.02f, 0.5f},
-                     {length, 0.05f + 0.09f * static_cast<float>(index), 0.35f + Wobble(index, variant)}, 0.26f, 0.07f)
+                     {length, 0.02f + 0.05f * static_cast<float>(index), 0.35f + Wobble(index, variant)}, 0.26f, 0.07f)
             .Jitter(0.02f)
             .Paint(index == 1 && variant == 0 ? blue : Shaded(wood, 1 + 0.2f * Wobble(index, 3)));
     });

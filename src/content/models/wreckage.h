@@ -12,6 +12,7 @@ Shape ShipBow(int variant, Form form);
 Shape Anchor(int variant, Form form);
 
 Shape Rowboat(int variant, Form form);
+// Variant 1 lies askew, and 2 has a lantern on it.
 Shape Crate(int variant, Form form);
 Shape Flotsam(int variant, Form form);
 // A piece of mast, stuck in the sand with its sail.

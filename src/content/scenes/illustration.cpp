@@ -74,7 +74,7 @@ void Illustration::AddRain() const {
     Element& rain = root.AddChild("Rain");
     for (int row = -3; row <= 3; ++row)
         for (int column = -3; column <= 3; ++column)
-            rain.AddChild("Tile").Pin(Spot::centre, tile.Size(), tile.Size() * Vec2(column, row)).Add<Image>(tile);
+            rain.AddChild("Tile").Pin(Spot::center, tile.Size(), tile.Size() * Vec2(column, row)).Add<Image>(tile);
     // It falls by whole tiles, so starting again does not show.
     Move(rain, tile.Size() * Vec2{-0.5f, -1}, 0.7f).loopType = LoopType::Restart;
 }

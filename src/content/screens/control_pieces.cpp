@@ -24,7 +24,7 @@ ButtonView& MakeButton(const Element& element, Emphasis emphasis, float radius) 
 } // namespace
 
 ButtonView& AddButton(const Element& parent, const Wording& wording, Emphasis emphasis) {
-    Element& element = AddRow(parent, Spot::centre).Pin(Spot::centre, {2.6f * touchSize, touchSize});
+    Element& element = AddRow(parent, Spot::center).Pin(Spot::center, {2.6f * touchSize, touchSize});
     element.GetNode().name = "Button";
     element.GetNode().Get<Layout>()->padding = {2 * step, 0};
     ButtonView& view = MakeButton(element, emphasis, Theme::radius);

@@ -22,7 +22,7 @@ void DressTab(TabsButtonView& tab, Sprite icon, const Wording& wording);
 // The tabs share the strip's width. Either the icon or the wording may be left out.
 template <std::derived_from<TabsButtonView> Tab = TabsButtonView>
 Tab& AddTab(const Element& strip, Sprite icon, const Wording& wording = {}) {
-    auto& tab = Grow(AddRow(strip, Spot::centre)).Add<Tab>();
+    auto& tab = Grow(AddRow(strip, Spot::center)).Add<Tab>();
     DressTab(tab, std::move(icon), wording);
     return tab;
 }

@@ -92,7 +92,7 @@ Dropdown& AddDropdown(const Element& parent) {
 }
 
 NumberField& AddNumberField(const Element& parent) {
-    const Element& row = AddRow(parent, Spot::centre).Pin(Spot::centre, Vec2{0});
+    const Element& row = AddRow(parent, Spot::center).Pin(Spot::center, Vec2{0});
     const ButtonView& less = AddIconButton(row, Sprite::Icon("minus"));
     const Element& element = AddBox(row, "NumberField", {fieldSize.x - 2 * (touchSize + step), touchSize});
     const ButtonView& more = AddIconButton(row, Sprite::Icon("plus"));

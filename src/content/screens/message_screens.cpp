@@ -30,7 +30,7 @@ void BuildQuestionPopupView(Element& root) {
     AddIcon(popup, Sprite::Icon("question"), 96, Theme::accent);
     view.questionText = AddLabel(popup, {}, Theme::heading);
 
-    const Element& answers = AddRow(popup, Spot::centre, 2 * Theme::step);
+    const Element& answers = AddRow(popup, Spot::center, 2 * Theme::step);
     const auto addAnswer = [&](Emphasis emphasis, auto click) {
         const ButtonView& answer = AddButton(answers, {}, emphasis);
         Grow(ElementOf(answer));
@@ -46,7 +46,7 @@ void BuildSceneLoadingView(Element& root) {
     root.takesTouches = true;
     root.Add<Image>(PanelStyle{.top = Rgb(0x1f4a5e), .bottom = Theme::night});
 
-    const Element& column = AddColumn(root, Spot::centre, 1.5f * Theme::step).Pin(Spot::centre, {760, 0});
+    const Element& column = AddColumn(root, Spot::center, 1.5f * Theme::step).Pin(Spot::center, {760, 0});
     const Element& emblem = AddBox(column, "Emblem", Vec2{560});
     emblem.Add<Image>(Sprite::Picture("loading_island"));
     Label& waiting = AddLabel(column, UiText("Key_Loading"), Theme::heading);

@@ -38,7 +38,7 @@ Element& AddFrame(Element& view, Vec2 size, float padding, float gap) {
     view.Add<Image>(PanelStyle{}, Theme::shade);
     view.Add<OpacityGroup>();
     view.Add<FadeIn>();
-    Element& frame = Pad(AddColumn(view, Spot::top, gap), padding).Pin(Spot::centre, size);
+    Element& frame = Pad(AddColumn(view, Spot::top, gap), padding).Pin(Spot::center, size);
     frame.fitsContent = {false, size.y == 0};
     frame.Add<Image>(Theme::window);
     return frame;
@@ -83,7 +83,7 @@ Element& Grow(Element& element, float share) {
 }
 
 Element& AddBox(const Element& parent, std::string name, Vec2 size) {
-    return parent.AddChild(std::move(name)).Pin(Spot::centre, size);
+    return parent.AddChild(std::move(name)).Pin(Spot::center, size);
 }
 
 Element& AddArea(const Element& parent, std::string name, const Theme::Hud::Area& area) {

@@ -113,7 +113,7 @@ void Arranger::Place(const Entry& entry, const Element::Placed& outer, Vec2 posi
     if (element.tone != Tone::Normal) placed.tone = element.tone;
     if (element.tone == Tone::Pressed) {
         const float shrink = pressedShrink / std::max({entry.size.x, entry.size.y, 10 * pressedShrink});
-        placed.toScreen = {placed.toScreen.axes * (1 - shrink), placed.toScreen.ToOuter(placed.rect.Centre() * shrink)};
+        placed.toScreen = {placed.toScreen.axes * (1 - shrink), placed.toScreen.ToOuter(placed.rect.Center() * shrink)};
     }
     if (const OpacityGroup* group = Live(element.group)) {
         placed.opacity *= group->Alpha();

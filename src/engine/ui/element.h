@@ -34,7 +34,7 @@ public:
     Vec2 anchorMin{0};
     Vec2 anchorMax{1};
     Vec2 sizeOffset{0};
-    Vec2 pivot = Spot::centre;
+    Vec2 pivot = Spot::center;
 
     // Along these axes its layout or its text says how large it is.
     glm::bvec2 fitsContent{false};

@@ -10,7 +10,7 @@ struct TextStyle {
     // The height of an em, in canvas units.
     float size = 32;
     FontWeight weight = FontWeight::Medium;
-    Vec2 alignment = Spot::centre;
+    Vec2 alignment = Spot::center;
     bool wraps = true;
     // Text that does not fit its element shrinks, as far as this. None keeps its size.
     float smallestSize = 0;

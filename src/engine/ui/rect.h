@@ -11,7 +11,7 @@ struct Rect {
 
     Vec2 Size() const { return max - min; }
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
-    Vec2 Centre() const { return At(Vec2{0.5f}); }
+    Vec2 Center() const { return At(Vec2{0.5f}); }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
@@ -27,7 +27,7 @@ struct Rect {
 // Places in a rectangle, as fractions of it: for anchors, pivots and alignments.
 namespace Spot {
 inline constexpr Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1};
-inline constexpr Vec2 left{0, 0.5f}, centre{0.5f, 0.5f}, right{1, 0.5f};
+inline constexpr Vec2 left{0, 0.5f}, center{0.5f, 0.5f}, right{1, 0.5f};
 inline constexpr Vec2 bottomLeft{0, 0}, bottom{0.5f, 0}, bottomRight{1, 0};
 } // namespace Spot
 
@@ -57,8 +57,8 @@ struct PlaneTransform {
     Rect ToOuter(const Rect& rect) const {
         const Vec2 half = rect.Size() / 2.0f;
         const Vec2 reach = glm::abs(axes[0] * half.x) + glm::abs(axes[1] * half.y);
-        const Vec2 centre = ToOuter(rect.Centre());
-        return {centre - reach, centre + reach};
+        const Vec2 center = ToOuter(rect.Center());
+        return {center - reach, center + reach};
     }
 };
 

@@ -20,7 +20,7 @@ std::vector<std::u32string> LinesOf(const Label& label) {
 }
 
 TEST_F(LayoutTest, TheWholeReferenceFitsOnAnyScreenAndAnchorsFollowItsEdges) {
-    const Element& middle = canvas.AddChild("Middle").Pin(Spot::centre, Canvas::referenceSize);
+    const Element& middle = canvas.AddChild("Middle").Pin(Spot::center, Canvas::referenceSize);
     const Element& corner = canvas.AddChild("Corner").Pin(Spot::topRight, {200, 100}, {-20, -20});
     const Element& inside = corner.AddChild("Inside").Stretch({10, 20, 30, 40});
 
@@ -115,7 +115,7 @@ TEST_F(LayoutTest, TextBreaksAsItsLanguageDoes) {
     }
 }
 
-TEST_F(LayoutTest, TheColourTagTakesNoRoomAndNeedNotBeClosed) {
+TEST_F(LayoutTest, TheColorTagTakesNoRoomAndNeedNotBeClosed) {
     auto& label = canvas.AddChild("Text").Add<Label>("a<color=#00ff00>b</color>c<color=#ff0000>d", TextStyle{});
     const TextLayout& layout = label.Typesetting().layout;
     std::vector<Color> colors;

@@ -77,7 +77,7 @@ TEST_F(PiecesTest, AListAlsoFollowsItsBarTheWheelAndItsOwnLength) {
 }
 
 TEST_F(PiecesTest, TogglesAndSlidersTellOfWhatAFingerDoesAndNotOfWhatIsSetSilently) {
-    const Element& column = AddColumn(screen, Spot::centre);
+    const Element& column = AddColumn(screen, Spot::center);
     Toggle& toggle = AddToggle(column);
     Slider& slider = AddSlider(column);
     toggle.OnChanged.Add(this, [](bool on) { Note(on ? "on" : "off"); });

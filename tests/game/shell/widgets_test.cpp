@@ -56,7 +56,7 @@ TEST_F(WidgetsTest, TheTrailOfABarWaitsAndThenCatchesUpWithEveryChange) {
     EXPECT_EQ(trail.FillAmount(), 0);
 }
 
-TEST_F(WidgetsTest, InAPauseColourAndScaleGoOnButPositionStands) {
+TEST_F(WidgetsTest, InAPauseColorAndScaleGoOnButPositionStands) {
     auto& color = screen.Add<ColorAnimation>();
     color.image = screen.Add<Image>();
     color.color2 = Colors::black;

@@ -6,7 +6,6 @@
 #include "support/game_test.h"
 
 #include <deque>
-#include <functional>
 
 namespace Tolvan {
 namespace {
@@ -17,13 +16,15 @@ const HeightField& Ground() {
     return Terrain::Active()->Data().Field();
 }
 
-std::optional<Hit> FloorAt(Vec2 place, LayerMask layers = {Layer::Ground, Layer::Water}) {
-    return Physics::Raycast({place.x, 200, place.y}, -Axis::up, 300, layers);
+Hit FloorAt(Vec2 place, LayerMask layers = {Layer::Ground, Layer::Water}) {
+    const std::optional<Hit> floor = Physics::Raycast({place.x, 200, place.y}, -Axis::up, 300, layers);
+    if (!floor) throw std::runtime_error(fmt::format("nothing to stand on at {}, {}", place.x, place.y));
+    return *floor;
 }
 
 float WaterDepthAt(Vec2 place) {
-    const std::optional<Hit> water = FloorAt(place, {Layer::Water});
-    return water && water->collider->Tag() == Tag::Water ? water->point.y - Ground().HeightAt(place) : 0;
+    const Hit water = FloorAt(place, {Layer::Water});
+    return water.collider->Tag() == Tag::Water ? water.point.y - Ground().HeightAt(place) : 0;
 }
 
 // The names of what a walker of this girth would bump into, above the height of a step.
@@ -34,6 +35,19 @@ std::string InTheWayAt(Vec3 feet, float radius) {
     for (const Hit& hit : Physics::SurfacesNear(body, 0, LayerMask{Layer::Default, Layer::Barrier}, found))
         names += hit.collider->GetNode().Parent()->name + "/" + hit.collider->GetNode().name + " ";
     return names;
+}
+
+// What is met on a straight walk, which must have no step in it that is too high.
+std::string ObstaclesBetween(Vec2 from, Vec2 to) {
+    const int steps = static_cast<int>(glm::distance(from, to) / 0.25f);
+    float lastHeight = Ground().HeightAt(from);
+    std::string obstacles;
+    for (int step = 0; step <= steps; ++step) {
+        const Vec3 feet = FloorAt(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps))).point;
+        EXPECT_NEAR(feet.y, std::exchange(lastHeight, feet.y), 0.3f) << feet.x << ", " << feet.z;
+        if (const std::string names = InTheWayAt(feet, 0.5f); !obstacles.ends_with(names)) obstacles += names;
+    }
+    return obstacles;
 }
 
 // The ground cell by cell, as a walker meets it: any slope leads down, but only gentle ones and water lead up.
@@ -91,10 +105,9 @@ using IslandTest = GameTest;
 
 TEST_F(IslandTest, EachPlaceIsDryGroundJustBelowItsPosition) {
     for (const Place& place : Places::all) {
-        const std::optional<Hit> floor = FloorAt(OnMap(place.position));
-        ASSERT_TRUE(floor) << place.name;
-        EXPECT_EQ(floor->collider->Layer(), Layer::Ground) << place.name;
-        EXPECT_NEAR(floor->point.y, place.position.y - 0.5f, 0.5f) << place.name;
+        const Hit floor = FloorAt(OnMap(place.position));
+        EXPECT_EQ(floor.collider->Layer(), Layer::Ground) << place.name;
+        EXPECT_NEAR(floor.point.y, place.position.y - 0.5f, 0.5f) << place.name;
     }
 }
 
@@ -104,7 +117,7 @@ TEST_F(IslandTest, TrailsAreGentleDryAndClear) {
             for (const float along : {0.0f, 0.25f, 0.5f, 0.75f}) {
                 const Vec2 place = glm::mix(trail.points[index - 1], trail.points[index], along);
                 const std::string where = fmt::format("at {:.0f}, {:.0f}", place.x, place.y);
-                const Hit floor = FloorAt(place).value();
+                const Hit floor = FloorAt(place);
                 EXPECT_EQ(floor.collider->GetNode().name, "Terrain") << where;
                 EXPECT_GT(floor.normal.y, 0.9f) << where;
                 EXPECT_EQ(InTheWayAt(floor.point, 1.2f), "") << where;
@@ -137,15 +150,23 @@ TEST_F(IslandTest, OnlyTheBridgeLeadsToTheTowerAndRubbleBlocksIt) {
     const Walkways walkways;
     EXPECT_FALSE(walkways.ReachedFrom(OnMap(Places::start.position))[walkways.IndexAt({920, 615})]);
 
-    float lastHeight = Ground().HeightAt({858, 612});
-    std::string obstacles;
-    for (int step = 0; step < 240; ++step) {
-        const Hit floor = FloorAt({858 + 0.25f * static_cast<float>(step), 612}).value();
-        EXPECT_NEAR(floor.point.y, std::exchange(lastHeight, floor.point.y), 0.3f) << floor.point.x;
-        const std::string names = InTheWayAt(floor.point, 0.5f);
-        if (!obstacles.ends_with(names)) obstacles += names;
+    EXPECT_EQ(ObstaclesBetween({858, 612}, {918, 612}), "Props/Rubble ");
+}
+
+TEST_F(IslandTest, TheDungeonsDoorsCanBeWalkedUpToAndAreShut) {
+    struct Door {
+        std::string_view name;
+        Vec2 outside;
+        Vec2 threshold;
+    };
+    const std::array doors{Door{"mine", {423.5f, 584}, {423.5f, 591}}, Door{"temple", {426.4f, 780}, {426.4f, 815.3f}},
+                           Door{"hold", {849, 312.5f}, {855.3f, 322.4f}}};
+    for (const auto& [name, outside, threshold] : doors) {
+        EXPECT_EQ(ObstaclesBetween(outside, threshold), "") << name;
+        const Vec3 feet = FloorAt(threshold).point;
+        const Vec2 inwards = threshold - outside;
+        EXPECT_TRUE(Physics::Raycast(feet + Axis::up, {inwards.x, 0, inwards.y}, 2, LayerMask{Layer::Default})) << name;
     }
-    EXPECT_EQ(obstacles, "Props/Rubble ");
 }
 
 TEST_F(IslandTest, WaterIsWhereItIsPromised) {
@@ -168,7 +189,7 @@ TEST_F(IslandTest, WaterIsWhereItIsPromised) {
 
     for (const Vec3 outwards : {Axis::right, -Axis::right, Axis::forward, -Axis::forward}) {
         const std::optional<Hit> wall = Physics::Raycast({500, 11, 500}, outwards, 510, LayerMask{Layer::Barrier});
-        ASSERT_TRUE(wall);
+        if (!wall) FAIL() << "the sea has no end";
         EXPECT_GT(WaterDepthAt(OnMap(wall->point - outwards)), 3);
     }
 }
@@ -185,7 +206,7 @@ TEST_F(IslandTest, IsAlwaysTheSame) {
         for (const int value : {static_cast<int>(kind), variant, static_cast<int>(transform.position.x),
                                 static_cast<int>(transform.position.z)})
             fingerprint = fingerprint * 31 + value;
-    EXPECT_EQ(fingerprint, 0u);
+    EXPECT_EQ(fingerprint, 197988508u);
 }
 
 } // namespace

@@ -16,12 +16,12 @@ constexpr float overhang = 64;
 constexpr int largeRadius = 24;
 
 // Two diagonals, beyond which a corner's tile is clear.
-std::array<UiCut, 2> TrimsOf(UiCorner corner, Vec2 centre, Vec2 outwards) {
+std::array<UiCut, 2> TrimsOf(UiCorner corner, Vec2 center, Vec2 outwards) {
     if (corner.radius < std::max(largeRadius, corner.ring)) return {};
     const auto outer = static_cast<float>(corner.radius + corner.Outside());
     const auto inner = static_cast<float>(corner.radius - corner.ring - 2);
-    const UiCut outside{centre + glm::normalize(outwards) * outer, -outwards};
-    return {outside, corner.IsHollow() ? UiCut{centre + outwards * inner / 2.0f, outwards} : UiCut{}};
+    const UiCut outside{center + glm::normalize(outwards) * outer, -outwards};
+    return {outside, corner.IsHollow() ? UiCut{center + outwards * inner / 2.0f, outwards} : UiCut{}};
 }
 
 int Whole(float pixels) {
@@ -60,13 +60,13 @@ void UiMesh::AddImage(const Image& image) {
 
     if (amount < 1 && image.fillMethod == FillMethod::Radial) {
         const float angle = amount * glm::two_pi<float>();
-        const UiCut rightHalf{area.Centre(), {1, 0}};
-        const UiCut hand{area.Centre(), {-std::cos(angle), std::sin(angle)}};
+        const UiCut rightHalf{area.Center(), {1, 0}};
+        const UiCut hand{area.Center(), {-std::cos(angle), std::sin(angle)}};
         if (amount > 0.5f) {
             cuts = {rightHalf};
             AddShape(image, area);
         }
-        cuts = {amount > 0.5f ? UiCut{area.Centre(), {-1, 0}} : rightHalf, hand};
+        cuts = {amount > 0.5f ? UiCut{area.Center(), {-1, 0}} : rightHalf, hand};
     } else if (amount < 1) {
         const int axis = image.fillMethod == FillMethod::Vertical;
         cuts[0].point = area.At(Vec2{amount});
@@ -104,7 +104,7 @@ void UiMesh::AddSprite(const Image& image, const Rect& area) {
     const UiTile tile = textures.Picture(image.sprite, Whole(natural.x * zoom));
 
     const Vec2 size = image.fit == SpriteFit::Stretch ? area.Size() : natural * zoom;
-    Rect whole{area.Centre() - size / 2.0f, area.Centre() + size / 2.0f};
+    Rect whole{area.Center() - size / 2.0f, area.Center() + size / 2.0f};
     // Icons want to be sharp, and large pictures to drift smoothly.
     if (textures.IsAtlas(tile.texture)) {
         whole.min = Snapped(whole).min;
@@ -130,10 +130,10 @@ void UiMesh::AddRounded(const Rect& area, UiCorner corner, Gradient colors) {
         return glm::mix(colors.bottom, colors.top, std::clamp((y - area.min.y) / area.Size().y, 0.0f, 1.0f));
     };
     const auto addCell = [&](std::size_t x, std::size_t y, GLuint texture, const Rect& uv) {
-        const Vec2 centre{lines[x / 2 + 1].x, lines[y / 2 + 1].y};
+        const Vec2 center{lines[x / 2 + 1].x, lines[y / 2 + 1].y};
         AddQuad(texture, {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}, uv,
                 {colorAt(lines[y].y), colorAt(lines[y + 1].y)},
-                x != 1 && y != 1 ? TrimsOf(corner, centre, Vec2(x, y) - 1.0f) : Cuts{});
+                x != 1 && y != 1 ? TrimsOf(corner, center, Vec2(x, y) - 1.0f) : Cuts{});
     };
 
     if (!corner.IsHollow()) addCell(1, 1, 0, textures.White().uv);

@@ -162,7 +162,7 @@ void UiTextures::Clear() {
     Bitmap plain({2, 2});
     std::ranges::fill(plain.pixels, WhiteAt(1));
     white = Pack(plain);
-    white.uv.min = white.uv.max = white.uv.Centre();
+    white.uv.min = white.uv.max = white.uv.Center();
 }
 
 void UiTextures::FreeUnused() {

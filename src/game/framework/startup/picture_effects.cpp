@@ -8,7 +8,7 @@ namespace Tolvan {
 
 void CoverScreen::Frame() {
     const Vec2 ratio = Canvas::Size() / shape;
-    GetElement().Pin(Spot::centre, shape * std::max(ratio.x, ratio.y));
+    GetElement().Pin(Spot::center, shape * std::max(ratio.x, ratio.y));
 }
 
 void Rocking::Enabled() {
