@@ -63,6 +63,7 @@ void Stage::Draw() {
 }
 
 Picture Stage::Capture() {
+    renderer.AllowSmoothEdges();
     renderer.Draw();
     return window.Capture();
 }

@@ -38,6 +38,7 @@ public:
     static void SetTimeOfDay(float fraction);
 
     void Draw();
+    // As a graphics processor would show it, with smooth edges on the high preset.
     Picture Capture();
     std::size_t TriangleCount() const { return renderer.TriangleCount(); }
 

@@ -4,6 +4,14 @@
 #include "engine/render/gl/world_painter.h"
 
 namespace Tolvan {
+namespace {
+
+bool DrawsInSoftware() {
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return device.starts_with("llvmpipe") || device.starts_with("softpipe");
+}
+
+} // namespace
 
 struct Renderer::Painters {
     explicit Painters(const std::filesystem::path& shaders) : world(shaders), interface(shaders) {}
@@ -13,9 +21,15 @@ struct Renderer::Painters {
 };
 
 Renderer::Renderer(const std::filesystem::path& assetsFolder)
-    : painters(std::make_unique<Painters>(assetsFolder / "shaders")) {}
+    : painters(std::make_unique<Painters>(assetsFolder / "shaders")) {
+    painters->world.canSmoothEdges = !DrawsInSoftware();
+}
 
 Renderer::~Renderer() = default;
+
+void Renderer::AllowSmoothEdges() {
+    painters->world.canSmoothEdges = true;
+}
 
 void Renderer::Draw() {
     painters->world.Draw();

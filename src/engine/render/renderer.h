@@ -12,6 +12,10 @@ public:
     explicit Renderer(const std::filesystem::path& assetsFolder);
     ~Renderer();
 
+    // A quality level that has them gets them only with a graphics processor, since in software they take half a frame.
+    // This is for pictures that need not be quick.
+    void AllowSmoothEdges();
+
     void Draw();
 
     // In the last picture of the world, shadows included.

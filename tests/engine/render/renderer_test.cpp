@@ -79,6 +79,7 @@ TEST_F(RendererTest, ThingsCastSunShadowsOrBlobsByQualityAndLampsLightWhatIsNear
     const Vec3 open{8, 0, 4};
 
     graphics.SetQualityLevel(3);
+    renderer.AllowSmoothEdges();
     EXPECT_TRUE(IsMostly(0, Seen({0, 4, 0})));
     EXPECT_LT(Seen(inShadow).r, Seen(open).r * 0.7f);
     EXPECT_GT(Seen(inBlob).r, Seen(open).r * 0.9f);

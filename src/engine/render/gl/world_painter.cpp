@@ -11,10 +11,13 @@ namespace Tolvan {
 namespace {
 
 // The turns in which meshes are drawn. An outline is the mesh painted all around itself, and then covered by itself.
-enum Turn { Solids, Stars, Clouds, Outlines, Outlined, SeeThrough };
+enum Turn { Solids, FarSolids, Stars, Clouds, Outlines, Outlined, SeeThrough };
 
 constexpr std::array outlineColors{Rgb(0xffd24a), Rgb(0xffffff), Rgb(0xff4a3d)};
 constexpr int outlineCopies = 8;
+
+// What is nearer than this, in metres, covers most of the pixels; what is farther has most of the triangles.
+constexpr float nearDistance = 30;
 
 const Outline* OutlineOf(const MeshRenderer* renderer) {
     for (const Outline* outline : Outline::All())
@@ -88,11 +91,15 @@ void WorldPainter::DrawWorld(const Camera& camera) {
     if (terrain) selection.AddDetails(viewpoint, *terrain);
     SubmitSelection(frame, shadows);
 
+    // Each flush lets a software driver fill pixels on its other threads while this one sets up the next triangles.
     triangles += meshes.DrawUpTo(Solids);
+    glFlush();
     const auto passFor = [&](const Sphere& tile) {
         return SurfacePassFor(shadows && shadowMap.Covers(tile), frame.IsLamplit(tile));
     };
     if (terrain) triangles += ground.Draw(*terrain, viewpoint, std::ref(passFor));
+    glFlush();
+    triangles += meshes.DrawUpTo(FarSolids);
     DrawSky();
     triangles += meshes.DrawUpTo(Outlined);
 
@@ -124,6 +131,7 @@ Mat4 WorldPainter::DrawShadows(const Viewpoint& viewpoint, LayerMask layers, Fra
         meshes.Queue(Solids, depthPass, *mesh.mesh, mesh.pose, mesh.tint);
     meshes.Submit();
     triangles += meshes.DrawUpTo(Solids);
+    glFlush();
     return shadowMap.End();
 }
 
@@ -144,7 +152,7 @@ void WorldPainter::Rehearse(const Terrain& terrain, const Viewpoint& viewpoint) 
 }
 
 void WorldPainter::BeginPicture() {
-    target.Begin(Screen::Instance().PictureSize(), Graphics::Instance().HasSmoothEdges());
+    target.Begin(Screen::Instance().PictureSize(), canSmoothEdges && Graphics::Instance().HasSmoothEdges());
 }
 
 void WorldPainter::DrawSky() const {
@@ -166,7 +174,7 @@ void WorldPainter::SubmitSelection(const FrameBlock& frame, bool shadows) {
         case Shading::Lit:
             const Outline* outline = OutlineOf(mesh.renderer);
             if (outline) QueueOutlined(mesh, *outline);
-            queue(outline ? Outlined : Solids,
+            queue(outline ? Outlined : mesh.distance - mesh.sphere.radius < nearDistance ? Solids : FarSolids,
                   litPasses[SurfacePassFor(shadows && shadowMap.Covers(mesh.sphere), frame.IsLamplit(mesh.sphere))]);
         }
     }

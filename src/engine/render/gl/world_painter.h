@@ -18,6 +18,8 @@ class WorldPainter {
 public:
     explicit WorldPainter(const std::filesystem::path& shaders);
 
+    bool canSmoothEdges = true;
+
     // Fills the window, with black if there is no camera.
     void Draw();
 
