@@ -26,19 +26,24 @@ PictureTarget::Surface::Surface(glm::ivec2 size, int samples, bool hasDepths) {
     if (hasDepths) attach(depths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
-void PictureTarget::Begin(glm::ivec2 pictureSize, bool smoothEdges) {
-    if (std::exchange(size, pictureSize) != pictureSize || sampled.has_value() != smoothEdges) {
+void PictureTarget::Begin(glm::ivec2 pictureSize, glm::ivec2 newWindowSize, bool smoothEdges) {
+    if (size != pictureSize || windowSize != newWindowSize || sampled.has_value() != smoothEdges) {
+        size = pictureSize;
+        windowSize = newWindowSize;
         sampled.reset();
-        plain.emplace(size, 0, !smoothEdges);
+        plain.reset();
         if (smoothEdges) sampled.emplace(size, smoothSamples, true);
+        if (smoothEdges || size != windowSize) plain.emplace(size, 0, !smoothEdges);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, (sampled ? sampled : plain)->framebuffer);
+    const std::optional<Surface>& surface = sampled ? sampled : plain;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface ? GLuint{surface->framebuffer} : 0);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void PictureTarget::CopyToWindow(glm::ivec2 windowSize) const {
+void PictureTarget::CopyToWindow() const {
+    if (!plain) return;
     if (sampled) Copy(sampled->framebuffer, size, plain->framebuffer, size);
     Copy(plain->framebuffer, size, 0, windowSize);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

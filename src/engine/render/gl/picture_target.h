@@ -1,4 +1,4 @@
-// Where the 3D picture is drawn before it goes to the window, which may be larger.
+// Where the 3D picture is drawn: into the window if it can be, and else into a surface that is copied there.
 #pragma once
 
 #include "engine/core/math.h"
@@ -11,10 +11,10 @@ namespace Tolvan {
 class PictureTarget {
 public:
     // Makes it what is drawn into, with nothing in its depths.
-    void Begin(glm::ivec2 pictureSize, bool smoothEdges);
+    void Begin(glm::ivec2 pictureSize, glm::ivec2 newWindowSize, bool smoothEdges);
 
     // Leaves the window as what is drawn into.
-    void CopyToWindow(glm::ivec2 windowSize) const;
+    void CopyToWindow() const;
 
 private:
     struct Surface {
@@ -26,6 +26,7 @@ private:
     };
 
     glm::ivec2 size{0};
+    glm::ivec2 windowSize{0};
     std::optional<Surface> plain;
     // Several samples a pixel, which have to be averaged into the plain one before they can be stretched.
     std::optional<Surface> sampled;

@@ -65,7 +65,7 @@ void WorldPainter::Draw() {
             overlay ? DrawOverlay(*camera) : DrawWorld(*camera);
             camera->OnPostRender.Raise();
         }
-    target.CopyToWindow(Screen::Instance().Size());
+    target.CopyToWindow();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
@@ -98,9 +98,8 @@ void WorldPainter::DrawWorld(const Camera& camera) {
         return SurfacePassFor(shadows && shadowMap.Covers(tile), frame.IsLamplit(tile));
     };
     if (terrain) triangles += ground.Draw(*terrain, viewpoint, std::ref(passFor));
-    glFlush();
-    triangles += meshes.DrawUpTo(FarSolids);
     DrawSky();
+    glFlush();
     triangles += meshes.DrawUpTo(Outlined);
 
     if (!shadows) triangles += specks.DrawBlobs(selection.Selected(), field, viewpoint.eye);
@@ -152,7 +151,8 @@ void WorldPainter::Rehearse(const Terrain& terrain, const Viewpoint& viewpoint) 
 }
 
 void WorldPainter::BeginPicture() {
-    target.Begin(Screen::Instance().PictureSize(), canSmoothEdges && Graphics::Instance().HasSmoothEdges());
+    target.Begin(Screen::Instance().PictureSize(), Screen::Instance().Size(),
+                 canSmoothEdges && Graphics::Instance().HasSmoothEdges());
 }
 
 void WorldPainter::DrawSky() const {
@@ -174,7 +174,9 @@ void WorldPainter::SubmitSelection(const FrameBlock& frame, bool shadows) {
         case Shading::Lit:
             const Outline* outline = OutlineOf(mesh.renderer);
             if (outline) QueueOutlined(mesh, *outline);
-            queue(outline ? Outlined : mesh.distance - mesh.sphere.radius < nearDistance ? Solids : FarSolids,
+            queue(outline                                             ? Outlined
+                  : mesh.distance - mesh.sphere.radius < nearDistance ? Solids
+                                                                      : FarSolids,
                   litPasses[SurfacePassFor(shadows && shadowMap.Covers(mesh.sphere), frame.IsLamplit(mesh.sphere))]);
         }
     }

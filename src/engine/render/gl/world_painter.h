@@ -1,5 +1,5 @@
-// Draws what the cameras see, in order: shadows, solid things, the ground, the sky, water, all that is see-through, and
-// then whatever is held over the world.
+// Draws what the cameras see, in order: shadows, what is near, the ground, the sky, what is far, water, all that is
+// see-through, and then whatever is held over the world.
 #pragma once
 
 #include "engine/render/gl/mesh_painter.h"
