@@ -45,6 +45,8 @@ public:
     // until it is built.
     std::shared_ptr<const SceneLoad> Load(int index, LoadMode mode);
 
+    bool IsLoading() const { return latestLoad.IsRunning(); }
+
     // Destroys a loaded scene.
     void Unload(int index);
 

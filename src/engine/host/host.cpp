@@ -66,13 +66,18 @@ std::filesystem::path Host::AssetsFolder() {
     return program.parent_path() / "assets";
 }
 
-void Host::Run(const Window& window, Renderer& renderer) {
+void Host::Run(const Window& window) {
     Engine& engine = Engine::Instance();
     Device::Instance().OnOpenUrl.Add(this, OpenInBrowser);
     EventPump events(window);
 
+    // The first scene gets under way before the shaders and its first picture, which are slow to make.
+    while (Scenes::Instance().IsLoading()) engine.RunFrame(0);
+    engine.RunFrame(0);
+
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
+    Renderer renderer(AssetsFolder());
     while (!quitRequested && !events.WasClosed()) {
         std::this_thread::sleep_until(due);
         events.Pump();
@@ -86,6 +91,8 @@ void Host::Run(const Window& window, Renderer& renderer) {
         engine.RunFrame(elapsed.count());
         renderer.Draw();
         window.Present();
+        // A scene loads a step a frame, and nobody wants to wait between those.
+        if (Scenes::Instance().IsLoading()) due = now;
     }
     engine.Quit();
 }

@@ -7,7 +7,6 @@
 
 namespace Tolvan {
 
-class Renderer;
 class Window;
 
 class Host : public Object {
@@ -22,8 +21,8 @@ public:
     static std::filesystem::path AssetsFolder();
 
     // Runs and draws frames until the game is asked to end, then tells the engine that it is quitting. Out of sight it
-    // stands still, as on a phone.
-    void Run(const Window& window, Renderer& renderer);
+    // stands still, as on a phone. Throws StartupError if the device cannot run the shaders.
+    void Run(const Window& window);
 };
 
 } // namespace Tolvan
