@@ -67,7 +67,8 @@ void main() {
 #ifdef SPARKLING
     glint = glint * 0.8 + clamp((glint - 0.3) * 8.0, 0.0, 1.0);
 #endif
-    water += lightColor * glint;
+    // Close by, one glint would be a white blot.
+    water += lightColor * glint * clamp(range * 0.05 - 0.1, 0.08, 1.0);
 
     // A pale rim that laps up and down, and on the sea lines of foam that roll in.
     float lap = depth + ripple.x * 0.12 - 0.035 * (1.0 + sin(time * 1.2566)) * surf;

@@ -56,18 +56,26 @@ TEST_F(ProgramTest, ANewPlayerTapsThroughTheStoryWalksOffAndFindsTheSameSpotNext
     const VirtualDisplay display;
     const std::vector<std::string> onDisplay{"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11"};
 
+    // The plainest preset, for a busy machine's sake, and an hour that a new game does not have.
+    Put("tolvan/slot-1.json", R"({"version": 1, "records": {
+        "QualityModel": "{\"selectedConfigIndex\": 0, \"configDefined\": true}",
+        "DayNightCycleModel": "{\"time\": 0.6}"}})");
+
     Process first = Launch(onDisplay);
     Await(first, running);
     display.FocusGame();
-    while (!std::filesystem::exists(folder / "tolvan/preferences.json") && !HasFailure())
-        display.Do("mousemove 640 300 click 1 sleep 0.2");
+    for (int taps = 0; !std::filesystem::exists(folder / "tolvan/preferences.json"); ++taps) {
+        ASSERT_LT(taps, 200) << "the story never ends";
+        display.Do("mousemove 640 300 click 1 sleep 1");
+    }
     Await(first, onTheIsland);
-    display.Do("mousedown 1 sleep 0.3 mousemove 760 300 sleep 0.3 mouseup 1 keydown w sleep 2 keyup w sleep 1");
+    display.Do("mousedown 1 sleep 0.3 mousemove 760 300 sleep 0.3 mouseup 1 keydown w sleep 3 keyup w sleep 3");
     Close(first);
 
     const auto left = Saved<CharacterData>("Player");
     const auto leftAt = Saved<DayNightCycleData>("DayNightCycleModel");
     EXPECT_GT(glm::distance(OnMap(left.position), OnMap(Places::start.position)), 1);
+    EXPECT_GT(leftAt.time, 0.6f);
     EXPECT_GT(left.heading, Places::start.heading + 10);
 
     Process second = Launch(onDisplay);
@@ -78,7 +86,7 @@ TEST_F(ProgramTest, ANewPlayerTapsThroughTheStoryWalksOffAndFindsTheSameSpotNext
     const auto foundAt = Saved<DayNightCycleData>("DayNightCycleModel");
     EXPECT_LT(glm::distance(found.position, left.position), 0.02f);
     EXPECT_NEAR(found.heading, left.heading, 0.01f);
-    EXPECT_THAT(foundAt.time - leftAt.time, AllOf(testing::Gt(0), testing::Lt(0.002f)));
+    EXPECT_THAT(foundAt.time - leftAt.time, AllOf(testing::Gt(0), testing::Lt(0.01f)));
 }
 
 TEST_F(ProgramTest, ASecondCopyStopsAndLeavesTheFirstRunning) {

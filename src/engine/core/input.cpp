@@ -19,6 +19,7 @@ float Input::Axis(std::string_view name) const {
 void Input::BeginFrame() {
     TakeTouches();
     TakeKeys();
+    textWanted = false;
     // In a pause no physics step comes to use the motion up.
     queued.mouseMotion = Time::Scale() > 0 ? queued.mouseMotion + current.mouseMotion : Vec2{0};
     current = std::exchange(queued, {});

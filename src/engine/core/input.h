@@ -44,6 +44,9 @@ public:
     bool WentDown(Key key) const { return changed[Index(key)] && IsHeld(key); }
     bool WentUp(Key key) const { return changed[Index(key)] && !IsHeld(key); }
 
+    // Text comes only while it is asked for in every frame. At other times an input method would swallow the keys.
+    void AskForText() { textWanted = true; }
+    bool IsTextWanted() const { return textWanted; }
     std::string_view TypedText() const { return current.text; }
 
     // Away from the user is positive. It scrolls what lies at the mouse's position.
@@ -92,6 +95,7 @@ private:
     Sums current;
     Vec2 mousePosition{0};
     bool cursorCaptured = false;
+    bool textWanted = false;
 };
 
 } // namespace Tolvan

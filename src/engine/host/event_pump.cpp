@@ -38,10 +38,16 @@ void FeedFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
     Input::Instance().Feed({event.fingerId, phase, Vec2{event.x, 1 - event.y} * Vec2(Screen::Instance().Size())});
 }
 
+void FollowWishForText() {
+    const bool wanted = Input::Instance().IsTextWanted();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 } // namespace
 
 void EventPump::Pump() {
     FollowCursorCapture();
+    FollowWishForText();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Screen::Instance().SetSize(window.PixelSize());
 }

@@ -24,7 +24,8 @@ void NumberField::Step(int amount) {
 
 void NumberField::Frame() {
     if (!typing) return;
-    const Input& input = Input::Instance();
+    Input& input = Input::Instance();
+    input.AskForText();
     for (const char key : input.TypedText())
         if (key >= '0' && key <= '9') Edit((std::exchange(isUntouched, false) ? "" : Text()) + key);
     if (input.WentDown(Key::Backspace))

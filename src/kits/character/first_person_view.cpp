@@ -34,7 +34,8 @@ void FirstPersonView::FrameEnd() {
 }
 
 void FirstPersonView::Look(Vec2 units) {
-    if (character->TimeScale() == 0) return;
+    // An absurd saved sensitivity makes them endless, and the view would then be nowhere.
+    if (character->TimeScale() == 0 || !std::isfinite(units.x + units.y)) return;
     character->Turn(units.x * degreesPerUnit);
     SetPitch(pitch - units.y * degreesPerUnit);
 }

@@ -1,8 +1,10 @@
+#include "engine/render/camera.h"
 #include "engine/render/terrain.h"
 #include "engine/render/water_surface.h"
+#include "game/shell/settings/controlls_model.h"
 #include "game/shell/settings/quality_model.h"
 #include "kits/localization/localization.h"
-#include "support/game_test.h"
+#include "support/hud.h"
 
 namespace Tolvan {
 namespace {
@@ -47,6 +49,12 @@ TEST_F(SettingsTest, SavedChoicesThatAreOutOfRangeFallBack) {
     Quality().ApplyData(R"({"selectedConfigIndex": -4, "selectedTargetFrameRateOption": 2})");
     EXPECT_EQ(&Quality().SelectedConfig(), &Quality().QualityConfigs()[1]);
     EXPECT_EQ(Screen::Instance().TargetFrameRate(), 120);
+}
+
+TEST_F(SettingsTest, AnAbsurdSavedSensitivityLeavesTheViewSomewhere) {
+    Models().ControllsModel->ApplyData(R"({"sensitivity": 3e38})");
+    Finger().Press(Hud::Pad()).MoveBy({0.5f, 0}).MoveBy({80, 40}, 4).Lift();
+    EXPECT_NEAR(glm::length(Camera::Main()->GetNode().Forward()), 1, 1e-3f);
 }
 
 TEST_F(SettingsTest, TheLanguageIsTheDevicesUntilOneIsSaved) {

@@ -111,6 +111,12 @@ TEST_F(SceneTransitionTest, AMoveSavesCoversTheScreenAndHoldsThePlayerUntilTheEx
     EXPECT_EQ(std::ranges::count(Transition().CurrentSceneExits(), Ref<SceneExit>()), 0);
 }
 
+TEST_F(SceneTransitionTest, TheLoadingScreenFollowsTheTitleWithNoFrameBetween) {
+    Start();
+    while (Scenes::Instance().CurrentIndex() != SceneIndex::Main) RunFrames();
+    EXPECT_TRUE(Views().IsShow(ViewConfigID::SceneLoading));
+}
+
 TEST_F(SceneTransitionTest, AnExitThatIsNowhereFallsBackWithAnErrorLine) {
     Transition().defaultSceneDefaultExitPoint = {};
     GoTo(cave, "mouth");

@@ -42,6 +42,8 @@ public:
     void SetFood(float value) { SetValue(value); }
     float FullFood() const { return Maximum(); }
     void ResetFood() { SetValue(Maximum()); }
+    float ReduceTimeStep() const { return reduceTimeStep; }
+    float ReduceValue() const { return reduceValue; }
 
 private:
     float BaseMaximum() const override { return fullFood; }
@@ -62,6 +64,8 @@ public:
     void SetWater(float value) { SetValue(value); }
     float FullWater() const { return Maximum(); }
     void ResetWater() { SetValue(Maximum()); }
+    float ReduceTimeStep() const { return reduceTimeStep; }
+    float ReduceValue() const { return reduceValue; }
 
 private:
     float BaseMaximum() const override { return fullWater; }
@@ -99,6 +103,8 @@ public:
     float Stamina() const { return Value(); }
     void SetStamina(float value) { SetValue(value); }
     float FullStamina() const { return Maximum(); }
+    float RunConsumptionSpeed() const { return runConsumptionSpeed; }
+    float RestoreSpeed() const { return restoreSpeed; }
 
     bool IsRuning() const { return isRuning; }
     void SetIsRuning(bool value);

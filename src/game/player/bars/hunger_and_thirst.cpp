@@ -14,20 +14,20 @@ bool DrainController::IsDue(float period) {
 
 void PlayerHungerController::PhysicsStep() {
     PlayerFoodModel& food = *Models().playerFoodModel;
-    if (IsDue(food.reduceTimeStep)) food.SetFood(food.Food() - food.reduceValue);
+    if (IsDue(food.ReduceTimeStep())) food.SetFood(food.Food() - food.ReduceValue());
 }
 
 void PlayerThirstController::PhysicsStep() {
     PlayerWaterModel& water = *Models().playerWaterModel;
-    if (IsDue(water.reduceTimeStep)) water.SetWater(water.Water() - water.reduceValue);
+    if (IsDue(water.ReduceTimeStep())) water.SetWater(water.Water() - water.ReduceValue());
 }
 
 void HungerThirstDamageController::PhysicsStep() {
     if (!Models().playerFoodModel->IsZero() && !Models().playerWaterModel->IsZero()) return;
     const HungerThirstDamageModel& starvation = *Models().hungerThirstDamageModel;
     PlayerHealthModel& health = *Models().playerHealthModel;
-    if (IsDue(starvation.damageTimeStep))
-        health.SetHealth(health.Health() - health.FullHealth() * starvation.relativeHealthDamage);
+    if (IsDue(starvation.DamageTimeStep()))
+        health.SetHealth(health.Health() - health.FullHealth() * starvation.RelativeHealthDamage());
 }
 
 } // namespace Tolvan

@@ -10,6 +10,9 @@ public:
     // Of full health, each time.
     float relativeHealthDamage = 0.05f;
     float damageTimeStep = 2;
+
+    float RelativeHealthDamage() const { return relativeHealthDamage; }
+    float DamageTimeStep() const { return damageTimeStep; }
 };
 
 class DrainController : public ControllerBase {

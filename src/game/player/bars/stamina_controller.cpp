@@ -23,10 +23,10 @@ void StaminaController::Frame() {
         model.SetIsRuning(!model.IsRuning());
 
     if (model.IsRuning() && moving) {
-        model.SetStamina(model.Stamina() - model.runConsumptionSpeed * Time::Delta());
+        model.SetStamina(model.Stamina() - model.RunConsumptionSpeed() * Time::Delta());
         if (model.Stamina() <= 0) model.SetIsRuning(false);
     } else if (!model.IsFull()) {
-        model.SetStamina(model.Stamina() + model.restoreSpeed * Time::Delta());
+        model.SetStamina(model.Stamina() + model.RestoreSpeed() * Time::Delta());
     }
     movingLastFrame = moving;
 }

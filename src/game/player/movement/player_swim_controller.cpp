@@ -49,7 +49,7 @@ FirstPersonView* PlayerSwimController::FindView() {
 
 void PlayerSwimController::UpdateOffsets() {
     const WaterDetector& water = *Models().playerWaterDetector;
-    offsetY = water.IsInWater() ? -std::min(water.CurrentDepth(), water.swimDepth) : 0;
+    offsetY = water.IsInWater() ? -std::min(water.CurrentDepth(), water.SwimDepth()) : 0;
 }
 
 void PlayerSwimController::UpdateSpeed() const {

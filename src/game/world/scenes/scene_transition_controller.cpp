@@ -37,6 +37,8 @@ const Node* FindExitPoint(int sceneIndex, std::string_view exitID) {
 void SceneTransitionController::Enabled() {
     characterLocomotion = PlayerLocomotion();
     subscriptions.Add(Transition().OnTransitScene, this, &SceneTransitionController::TransitScene);
+    // Or one frame of empty sky would be seen before it starts.
+    if (Transition().IsSceneTransition()) ShowLoadingView();
 }
 
 void SceneTransitionController::TransitScene(int sceneIndex, std::string_view transitToExitID) {

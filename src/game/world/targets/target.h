@@ -15,8 +15,11 @@ class IDamageable;
 // It is among the active targets while it is enabled and has health.
 class Target : public Component {
 public:
-    TargetID targetID = TargetID::None;
-    GroupID groupID = GroupID::None;
+    Tolvan::TargetID targetID = Tolvan::TargetID::None;
+    Tolvan::GroupID groupID = Tolvan::GroupID::None;
+
+    Tolvan::TargetID TargetID() const { return targetID; }
+    Tolvan::GroupID GroupID() const { return groupID; }
 
     // Both are found each time that it is enabled.
     IHealth& Health() const { return *health; }
@@ -42,10 +45,13 @@ private:
 
 class TargetEnemy final : public Target {
 public:
-    Ref<BehaviorTree> behaviorTree;
+    Ref<Tolvan::BehaviorTree> behaviorTree;
     float targetOffsetY = 1;
 
+    Ref<Tolvan::BehaviorTree> BehaviorTree() const { return behaviorTree; }
+
     float TargetOffsetY() const override { return targetOffsetY; }
+    void SetTargetOffsetY(float value) { targetOffsetY = value; }
 
 private:
     IHealth* FindHealth() const override { return GetNode().FindBelow<IHealth>(); }

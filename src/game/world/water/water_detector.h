@@ -17,6 +17,7 @@ public:
     float raycastStartOffsetUP = 0.3f;
     float waterRaycastLenght = 0.5f;
 
+    float SwimDepth() const { return swimDepth; }
     bool IsInWater() const { return isInWater; }
     bool IsSwim() const { return isSwim; }
     float CurrentDepth() const { return currentDepth; }
