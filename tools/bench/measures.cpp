@@ -85,7 +85,8 @@ RouteFigures MeasureRoute(Stage::Preset preset) {
 Samples MeasureLaunch() {
     const TemporaryFolder home;
     std::filesystem::create_directory(home.path / "tolvan");
-    WriteAndSync(home.path / "tolvan/preferences.json", R"({"CutsceneFinished": 1})");
+    if (WriteAndSync(home.path / "tolvan/preferences.json", R"({"CutsceneFinished": 1})"))
+        throw std::runtime_error("cannot write to " + home.path.string());
 
     Samples launches;
     for (int run = 0; run < 5; ++run) {

@@ -60,7 +60,7 @@ Routine Island::Prepare() {
     co_await MakeProps();
     ambience = std::make_unique<Ambience>();
     co_await NextFrame();
-    terrain = std::make_shared<TerrainData>(field, std::move(colors), DetailMeshes(), std::move(details));
+    terrain = std::make_shared<TerrainData>(field, std::move(colors), DetailMeshes(), details);
 }
 
 Routine Island::MakeProps() {

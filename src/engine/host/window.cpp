@@ -94,15 +94,17 @@ Picture Window::Capture() const {
 
 #if __has_feature(address_sanitizer)
 // The graphics driver keeps some memory for good. The leak check can tell it from ours only while it is still loaded.
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
 extern "C" int dlclose(void*) {
     return 0;
 }
 
-extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:_mesa.so\nleak:libdbus\n";
 }
 
-extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 #endif

@@ -7,7 +7,7 @@
 namespace Tolvan {
 
 TerrainData::TerrainData(std::shared_ptr<const HeightField> heightField, std::vector<PackedColor> pointColors,
-                         std::vector<MeshPtr> meshes, std::vector<TerrainDetail> scattered)
+                         std::vector<MeshPtr> meshes, std::span<const TerrainDetail> scattered)
     : field(std::move(heightField)), colors(std::move(pointColors)), detailMeshes(std::move(meshes)) {
     Require(colors.size() == field->Heights().size(), "a terrain needs a colour for each point");
 

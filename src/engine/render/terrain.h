@@ -23,7 +23,7 @@ public:
     // The field's cells are a power of two, at least 16. There is a colour for each of its points; the renderer varies
     // them a little from face to face. Needs the Graphics service, which has it uploaded before the next picture.
     TerrainData(std::shared_ptr<const HeightField> heightField, std::vector<PackedColor> pointColors,
-                std::vector<MeshPtr> meshes, std::vector<TerrainDetail> scattered);
+                std::vector<MeshPtr> meshes, std::span<const TerrainDetail> scattered);
 
     // The details are kept by square patches of this many metres.
     static constexpr float patchSize = 16;
