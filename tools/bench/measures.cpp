@@ -2,9 +2,7 @@
 
 #include "bench/allocations.h"
 #include "content/island/trails.h"
-#include "content/scenes/scene_indices.h"
 #include "engine/audio/audio_output.h"
-#include "engine/core/files.h"
 #include "engine/host/host.h"
 #include "stage/process.h"
 #include "stage/walker.h"
@@ -59,13 +57,11 @@ double Samples::Percentile(double percent) const {
 }
 
 RouteFigures MeasureRoute(Stage::Preset preset) {
-    Stage stage(Screen::startingSize, Stage::Launch::First, preset);
+    Stage stage(Screen::startingSize, Stage::Launch::Later, preset);
     const AudioOutput speakers(AudioOutput::Kind::Loopback);
-    while (Scenes::Instance().CurrentIndex() != SceneIndex::Island) {
-        Stage::Run(Scenes::Instance().CurrentIndex() == SceneIndex::Start ? 0.5 : 0);
-        stage.Draw();
-    }
     Stage::RunUntilControl();
+    // In the game, this first picture is made behind the loading screen.
+    stage.Draw();
 
     RouteFigures figures;
     constexpr std::array stops{Places::start, Places::ship, Places::bridge, Places::temple,
@@ -84,12 +80,9 @@ RouteFigures MeasureRoute(Stage::Preset preset) {
 
 Samples MeasureLaunch() {
     const TemporaryFolder home;
-    std::filesystem::create_directory(home.path / "tolvan");
-    if (WriteAndSync(home.path / "tolvan/preferences.json", R"({"CutsceneFinished": 1})"))
-        throw std::runtime_error("cannot write to " + home.path.string());
-
     Samples launches;
-    for (int run = 0; run < 5; ++run) {
+    // The first sits through the cut-scene, and counts only towards the peak of memory.
+    for (int run = 0; run <= 5; ++run) {
         const Clock::time_point start = Clock::now();
         Process game({Host::AssetsFolder().parent_path() / "tolvan"},
                      {"XDG_DATA_HOME=" + home.path.string(), "SDL_VIDEODRIVER=offscreen"});
@@ -97,7 +90,7 @@ Samples MeasureLaunch() {
         for (std::optional<std::string> line = ""; line != "updating terrain quality"; line = game.NextLine())
             if (!line || line->starts_with("error:"))
                 throw std::runtime_error("the game does not start: " + line.value_or(""));
-        launches.Add(Since(start));
+        if (run > 0) launches.Add(Since(start));
         game.Signal(SIGTERM);
         game.ExitCode();
     }

@@ -27,7 +27,7 @@ struct RouteFigures {
     Samples save;
 };
 
-// A new game, from the cut-scene on, and a walk by touch through the seven places.
+// A new game, and a walk by touch through the seven places.
 RouteFigures MeasureRoute(Stage::Preset preset);
 
 // Of the real program on later runs, from its start until the player is on the island.

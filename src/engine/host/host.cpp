@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +47,8 @@ Host::Host() {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { quitRequested = 1; });
     // A closed log or a file-size limit is a failed write, not the end of the game.
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+    // Left to adapt, the allocator would keep the memory of every large picture that has ever been shown.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 }
 
 DeviceInfo Host::DescribeDevice() {
