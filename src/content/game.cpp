@@ -21,7 +21,11 @@ Routine PrepareBehindTitle(Island& island) {
 } // namespace
 
 Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFolder)
-    : engine(settings), ui(assetsFolder), localization(assetsFolder / "strings"), saveSystem(saveSlot) {
+    : engine(settings),
+      ui(assetsFolder),
+      localization(assetsFolder / "strings"),
+      items(assetsFolder / "items.json"),
+      saveSystem(saveSlot) {
     Scenes& scenes = Scenes::Instance();
     scenes.Define(SceneIndex::Start, {"Start", BuildStartScene});
     scenes.Define(SceneIndex::Main, {"Main", BuildMainScene});

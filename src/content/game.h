@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui.h"
+#include "kits/inventory/item_register.h"
 #include "kits/localization/localization.h"
 #include "kits/pool/object_pool.h"
 #include "kits/saving/save_system.h"
@@ -29,6 +30,7 @@ private:
     Audio audio;
     Ui ui;
     Localization localization;
+    ItemRegister items;
     SaveSystem saveSystem;
     Tweens tweens;
     ObjectPool objectPool;

@@ -16,6 +16,7 @@
 #include "game/world/scenery.h"
 #include "game/world/scenes/scene_transition_model.h"
 #include "kits/character/character_saver.h"
+#include "kits/inventory/inventory_saver.h"
 
 namespace Tolvan {
 namespace {
@@ -164,6 +165,11 @@ void BuildPlayer(Node& player) {
     detector.groundLayerMask = underfoot;
     detector.swimDepth = swimDepth;
     AddFootsteps(player, clips);
+
+    Node& bag = player.AddChild("Inventory");
+    auto& saver = bag.Add<MyInventorySaver>();
+    saver.key = "PlayerInventory";
+    saver.inventory = bag.Add<Inventory>();
 }
 
 } // namespace

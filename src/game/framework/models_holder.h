@@ -7,7 +7,9 @@
 namespace Tolvan {
 
 class AITargetGoupsModel;
+class AdsModel;
 class ArmorModel;
+class CoinsModel;
 class ControllersModel;
 class ControllsModel;
 class DayNightCycleModel;
@@ -16,9 +18,12 @@ class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
 class HungerThirstDamageModel;
+class LevelingModel;
 class LocalizationModel;
+class MainMenuViewModel;
 class MessageViewModel;
 class PlayerArmorModel;
+class PlayerDeathModel;
 class PlayerFallDamageModel;
 class PlayerFoodModel;
 class PlayerHealthModel;
@@ -26,9 +31,15 @@ class PlayerJumpModel;
 class PlayerManaModel;
 class PlayerStaminaModel;
 class PlayerWaterModel;
+class PurchasesModel;
 class QualityModel;
+class RateGameModel;
 class SceneTransitionModel;
+class ShowInterstitialModel;
+class SoundModel;
+class StoreModel;
 class TargetsModel;
+class TutorialModel;
 class WaterDetector;
 
 class ModelsHolder : public OneInstance<ModelsHolder> {
@@ -58,6 +69,17 @@ public:
     Ref<GamePauseModel> gamePauseModel;
     Ref<SceneTransitionModel> sceneTransitionModel;
     Ref<DungeonSavesModel> dungeonSavesModel;
+    Ref<SoundModel> soundModel;
+    Ref<LevelingModel> levelingModel;
+    Ref<PlayerDeathModel> playerDeathModel;
+    Ref<MainMenuViewModel> mainMenuViewModel;
+    Ref<Tolvan::TutorialModel> TutorialModel;
+    Ref<CoinsModel> coinsModel;
+    Ref<PurchasesModel> purchasesModel;
+    Ref<StoreModel> storeModel;
+    Ref<AdsModel> adsModel;
+    Ref<ShowInterstitialModel> showInterstitialModel;
+    Ref<RateGameModel> rateGameModel;
 
 private:
     void Created() override;

@@ -1,0 +1,48 @@
+// Saves the collections of the inventory beside it: each stack as its definition's id, its amount and the item's own
+// values. A saved id that the table no longer has is dropped with an error line.
+#pragma once
+
+#include "kits/inventory/inventory.h"
+#include "kits/saving/record_saver.h"
+
+namespace Tolvan {
+
+struct InventorySaveData {
+    struct Stack {
+        std::uint32_t id = 0;
+        int amount = 0;
+        std::map<std::string, float> values;
+
+        void Fields(auto& field) {
+            field("id", id);
+            field("amount", amount);
+            field("values", values);
+        }
+    };
+
+    struct Collection {
+        std::string name;
+        std::vector<Stack> stacks;
+
+        void Fields(auto& field) {
+            field("name", name);
+            field("stacks", stacks);
+        }
+    };
+
+    std::vector<Collection> collections;
+
+    void Fields(auto& field) { field("collections", collections); }
+};
+
+// Placed objects give each of theirs a key of its own (Saver::key).
+class MyInventorySaver : public RecordSaver<InventorySaveData> {
+public:
+    Ref<Inventory> inventory;
+
+private:
+    void UpdateRecord() override;
+    void ApplyRecord() override;
+};
+
+} // namespace Tolvan
