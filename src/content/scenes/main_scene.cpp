@@ -8,6 +8,7 @@
 #include "content/shell/settings.h"
 #include "content/sky/sky.h"
 #include "content/sounds/interface_sounds.h"
+#include "content/tutorial/tutorial.h"
 #include "game/framework/controllers/controllers_model.h"
 #include "game/framework/frame_events_model.h"
 #include "game/framework/game_pause_model.h"
@@ -30,6 +31,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddFramework(scene);
     AddTransitions(scene);
     AddSettings(scene);
+    AddTutorial(scene);
     AddSky(scene);
     AddInterface(scene);
     AddTargets(scene);
