@@ -25,6 +25,7 @@ Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFo
       ui(assetsFolder),
       localization(assetsFolder / "strings"),
       items(assetsFolder / "items.json"),
+      tables(assetsFolder),
       saveSystem(saveSlot) {
     Scenes& scenes = Scenes::Instance();
     scenes.Define(SceneIndex::Start, {"Start", BuildStartScene});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/island/island.h"
+#include "content/tables/tables.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics.h"
@@ -31,6 +32,7 @@ private:
     Ui ui;
     Localization localization;
     ItemRegister items;
+    Tables tables;
     SaveSystem saveSystem;
     Tweens tweens;
     ObjectPool objectPool;

@@ -1,0 +1,22 @@
+#include "content/tables/tables.h"
+
+#include "engine/core/authored_file.h"
+
+namespace Tolvan {
+namespace {
+
+Links ReadLinks(const AuthoredFile& file) {
+    const auto address = [&](std::string_view name) {
+        const std::string& text = file.Expect<std::string>(file.Root()[name], name);
+        if (!text.starts_with("https://")) file.Refuse(name, "is no https address");
+        return text;
+    };
+    return {address("privacyPolicy"), address("chatGroup"), address("storeListing")};
+}
+
+} // namespace
+
+Tables::Tables(const std::filesystem::path& assetsFolder)
+    : links(ReadLinks(AuthoredFile(assetsFolder / "links.json"))) {}
+
+} // namespace Tolvan

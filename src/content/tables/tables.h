@@ -1,0 +1,27 @@
+// The authored tables beside the items: read, linked and checked as a whole before the first frame, and read-only
+// after. Scene builders take what they need from here.
+#pragma once
+
+#include "engine/core/service.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Tolvan {
+
+// links.json: the addresses that the settings window and the rate prompt open.
+struct Links {
+    std::string privacyPolicy;
+    std::string chatGroup;
+    std::string storeListing;
+};
+
+class Tables : public Service<Tables> {
+public:
+    // Throws StartupError, naming the file and the entry, for anything wrong.
+    explicit Tables(const std::filesystem::path& assetsFolder);
+
+    Links links;
+};
+
+} // namespace Tolvan
