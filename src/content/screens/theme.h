@@ -136,6 +136,16 @@ inline constexpr Area actions{Spot::bottomRight, {500, 540}, {-margin, margin}};
 inline constexpr Area hotbar{Spot::bottom, {800, 120}, {0, 64}};
 inline constexpr Area experience{Spot::bottom, {800, 40}, {0, step}};
 
+// The menu buttons share the top row, each HUD view in its own place, from the right. The coin balance is two wide.
+enum class MenuButton { Settings, Store, FreeCoins, Coins, Map = Coins + 2, Quests, Talents, Craft, Inventory, Debug };
+
+constexpr Area MenuButtonArea(MenuButton button) {
+    const float size = menuButtons.size.y;
+    const float width = button == MenuButton::Coins ? 2 * size + step : size;
+    const float fromRight = static_cast<float>(button) * (size + step);
+    return {Spot::topRight, {width, size}, menuButtons.offset - Vec2{fromRight, 0}};
+}
+
 } // namespace Hud
 
 } // namespace Tolvan::Theme
