@@ -5,6 +5,7 @@
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
+#include "content/shell/menu.h"
 #include "content/shell/settings.h"
 #include "content/sky/sky.h"
 #include "content/sounds/interface_sounds.h"
@@ -31,6 +32,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddFramework(scene);
     AddTransitions(scene);
     AddSettings(scene);
+    AddMainMenu(scene);
     AddTutorial(scene);
     AddSky(scene);
     AddInterface(scene);

@@ -2,6 +2,8 @@
 
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
+#include "content/shell/menu.h"
+#include "content/shell/settings.h"
 
 namespace Tolvan {
 namespace {
@@ -19,6 +21,9 @@ ViewsProvider ViewTemplates() {
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
+        {ViewID::MainMenu, From(BuildMainMenuView)},
+        {ViewID::Settings, From(BuildSettingsView)},
+        {ViewID::SettingsButton, From(BuildSettingsButtonView)},
         {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
     };

@@ -4,11 +4,14 @@
 #include "game/shell/settings/controlls_model.h"
 #include "game/shell/settings/localization_model.h"
 #include "game/shell/settings/quality_model.h"
+#include "game/shell/settings/settings_view.h"
+#include "game/shell/settings/sound_model.h"
 
 namespace Tolvan {
 
 void AddSettings(MainSceneBuilder& scene) {
     scene.AddModel(&ModelsHolder::localizationModel, "LocalizationModel");
+    scene.AddModel(&ModelsHolder::soundModel, "SoundModel");
 
     auto& controls = scene.AddModel(&ModelsHolder::ControllsModel, "ControllsModel");
     controls.minSensitivity = 20;
@@ -22,6 +25,8 @@ void AddSettings(MainSceneBuilder& scene) {
     };
     quality.targetFrameRateOptions = {30, 60, 120};
     quality.data.selectedTargetFrameRateOption = 1;
+
+    scene.AddController<ActivateSettingsButtonController>(ControllerID::ActivateSettingsButton);
 }
 
 } // namespace Tolvan

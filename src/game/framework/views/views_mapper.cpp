@@ -3,8 +3,10 @@
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
 #include "game/shell/controls/controll_buttons_view.h"
+#include "game/shell/menu/main_menu.h"
 #include "game/shell/messages/message_feed.h"
 #include "game/shell/messages/question_popup.h"
+#include "game/shell/settings/settings_view.h"
 #include "game/world/scenes/scene_loading_view.h"
 
 namespace Tolvan {
@@ -20,6 +22,10 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                       ButtonsSafeArea),
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
+        ViewRow<MainMenuView, MainMenuViewController>(Id::MainMenu, ViewID::MainMenu, Window),
+        ViewRow<SettingsView, SettingsViewController>(Id::Settings, ViewID::Settings, Window),
+        ViewRow<SettingsButtonView, SettingsButtonViewController>(Id::SettingsButton, ViewID::SettingsButton,
+                                                                  ButtonsSafeArea),
         ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
     };
