@@ -14,6 +14,7 @@ struct Topic {
 
 constexpr std::array topics{
     Topic{"cutscene", TourCutscene},
+    Topic{"menus", TourMenus},
     Topic{"places", TourPlaces},
     Topic{"screens", TourScreens},
 };

@@ -19,6 +19,7 @@ private:
 };
 
 void TourCutscene(const Tour& tour);
+void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourScreens(const Tour& tour);
 
