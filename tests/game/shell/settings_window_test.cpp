@@ -160,14 +160,17 @@ TEST_F(SettingsWindowTest, ItsButtonsOpenThePrivacyPolicyTheChatAndTheStoreListi
 }
 
 TEST_F(SettingsWindowTest, AnAbsurdSavedChoiceShowsWhatIsInEffectAndChangesNothingUntilTouched) {
-    Models().qualityModel->ApplyData(R"({"selectedConfigIndex": -4})");
+    Models().qualityModel->ApplyData(R"({"selectedConfigIndex": -4, "selectedTargetFrameRateOption": 7})");
     Models().ControllsModel->ApplyData(R"({"sensitivity": 400})");
     SettingsView& window = Open();
     EXPECT_EQ(window.graphicsDropdown->caption->Text(), "Medium");
+    EXPECT_EQ(window.frameRateDropdown->caption->Text(), "30");
     EXPECT_EQ(Models().ControllsModel->Sensitivity(), 400);
 
     Choose(*window.graphicsDropdown, 0);
+    Choose(*window.frameRateDropdown, 2);
     EXPECT_EQ(Models().qualityModel->SelectedConfigIndex(), 0);
+    EXPECT_EQ(Screen::Instance().TargetFrameRate(), 120);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/shell/settings/settings_view.h"
 
 #include "engine/core/device.h"
+#include "engine/core/screen.h"
 #include "game/framework/game_pause_model.h"
 #include "game/framework/models_holder.h"
 #include "game/player/bars/bar_models.h"
@@ -72,7 +73,16 @@ void SettingsViewController::FillControls() const {
     for (const int framesPerSecond : quality.TargetFrameRateOptions())
         frameRates.push_back(std::to_string(framesPerSecond));
     View().frameRateDropdown->SetOptions(std::move(frameRates));
-    View().frameRateDropdown->SetValueSilently(quality.SelectedTargetFrameRateOption());
+    View().frameRateDropdown->SetValueSilently(FrameRateOptionInEffect());
+}
+
+// A saved option outside the list stands for the cap in use, which is the one to show.
+int SettingsViewController::FrameRateOptionInEffect() {
+    const QualityModel& quality = *Models().qualityModel;
+    const auto& options = quality.TargetFrameRateOptions();
+    const int option = quality.SelectedTargetFrameRateOption();
+    if (option >= 0 && option < std::ssize(options)) return option;
+    return static_cast<int>(std::ranges::find(options, Screen::Instance().TargetFrameRate()) - options.begin());
 }
 
 void SettingsViewController::FillGraphics() const {

@@ -36,6 +36,7 @@ class SettingsViewController final : public ViewControllerBase<SettingsView> {
 
     void FillControls() const;
     void FillGraphics() const;
+    static int FrameRateOptionInEffect();
     void ListenToControls();
 
     void ChooseLanguage(int index) const;
