@@ -1,5 +1,6 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/adverts/adverts.h"
 #include "content/creatures/relations.h"
 #include "content/player/player.h"
 #include "content/scenes/main_scene_builder.h"
@@ -34,6 +35,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddTutorial(scene);
     AddSky(scene);
     AddInterface(scene);
+    AddAdverts(scene);
     AddTargets(scene);
     AddPlayer(scene);
     co_return;

@@ -1,5 +1,6 @@
 #include "content/screens/view_templates.h"
 
+#include "content/adverts/adverts.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 
@@ -20,6 +21,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
         {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
+        {ViewID::RateMePopup, From(BuildRateMePopupView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
     };
 }

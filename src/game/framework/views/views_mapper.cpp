@@ -5,6 +5,7 @@
 #include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/messages/message_feed.h"
 #include "game/shell/messages/question_popup.h"
+#include "game/store/rate/rate_game.h"
 #include "game/world/scenes/scene_loading_view.h"
 
 namespace Tolvan {
@@ -21,6 +22,7 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
         ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
+        ViewRow<RateMePopupView, RateMePopupViewController>(Id::RateMePopup, ViewID::RateMePopup, Popup),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
     };
     return rows;
