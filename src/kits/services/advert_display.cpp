@@ -107,7 +107,7 @@ void AdvertPlayer::Close() {
 }
 
 Node& AddBannerAdvert(Node& canvas, const AdvertLook& look, std::string_view network) {
-    Element& strip = canvas.Get<Element>()->AddChild("Banner");
+    Element& strip = canvas.AddInactiveChild("Banner").Add<Element>();
     strip.anchorMax.y = 0;
     strip.pivot = Spot::bottom;
     strip.sizeOffset.y = bannerHeight;
@@ -124,12 +124,14 @@ Node& AddBannerAdvert(Node& canvas, const AdvertLook& look, std::string_view net
     pitch.GetElement().grow = 1;
     AddWords(row, look.caption, look.wordsTable, titleKey);
     row.AddChild("Picture").Pin(Spot::center, Vec2{touchSize}).Add<Image>(look.picture);
+    strip.GetNode().SetActive(true);
     return strip.GetNode();
 }
 
 AdvertPlayer& AddFullScreenAdvert(Node& canvas, const AdvertLook& look, std::string_view network, AdvertFormat format,
                                   double seconds) {
-    Element& screen = canvas.Get<Element>()->AddChild(format == AdvertFormat::Rewarded ? "Rewarded" : "Interstitial");
+    Element& screen =
+        canvas.AddInactiveChild(format == AdvertFormat::Rewarded ? "Rewarded" : "Interstitial").Add<Element>();
     screen.takesTouches = true;
     screen.Add<Image>(PanelStyle{}, look.shade);
     auto& player = screen.Add<AdvertPlayer>();
@@ -167,6 +169,7 @@ AdvertPlayer& AddFullScreenAdvert(Node& canvas, const AdvertLook& look, std::str
     Image& fill = track.AddChild("Fill").Add<Image>(look.fill);
     fill.SetFillAmount(0);
     player.progress = fill;
+    screen.GetNode().SetActive(true);
     return player;
 }
 
