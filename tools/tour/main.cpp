@@ -13,6 +13,7 @@ struct Topic {
 };
 
 constexpr std::array topics{
+    Topic{"adverts", TourAdverts},
     Topic{"cutscene", TourCutscene},
     Topic{"places", TourPlaces},
     Topic{"screens", TourScreens},

@@ -18,6 +18,7 @@ private:
     std::filesystem::path folder;
 };
 
+void TourAdverts(const Tour& tour);
 void TourCutscene(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourScreens(const Tour& tour);

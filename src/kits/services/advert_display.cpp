@@ -53,8 +53,14 @@ Label& AddFixedWords(const Element& parent, const AdvertType& type, std::string_
     return element.Add<Label>(text, type.style, type.color);
 }
 
+// In a row, at its own height rather than the row's.
+Element& Centred(Element& element) {
+    element.anchorMin.y = element.anchorMax.y = element.pivot.y = 0.5f;
+    return element;
+}
+
 void AddMark(const Element& row, const AdvertLook& look, std::string_view network) {
-    const Element& mark = AddStack(row, Direction::Row, Spot::center, {gap, 8});
+    const Element& mark = Centred(AddStack(row, Direction::Row, Spot::center, {gap, 8}));
     mark.Add<Image>(look.mark);
     AddWords(mark, look.onMark, look.wordsTable, advertKey);
     AddFixedWords(row, look.caption, network);
@@ -123,7 +129,7 @@ Node& AddBannerAdvert(Node& canvas, const AdvertLook& look, std::string_view net
     Label& pitch = AddWords(row, look.body, look.wordsTable, bannerKey, false);
     pitch.GetElement().grow = 1;
     AddWords(row, look.caption, look.wordsTable, titleKey);
-    row.AddChild("Picture").Pin(Spot::center, Vec2{touchSize}).Add<Image>(look.picture);
+    row.AddChild("Picture").Pin(Spot::center, {2 * touchSize, touchSize}).Add<Image>(look.picture);
     strip.GetNode().SetActive(true);
     return strip.GetNode();
 }
@@ -144,10 +150,13 @@ AdvertPlayer& AddFullScreenAdvert(Node& canvas, const AdvertLook& look, std::str
     card.fitsContent = glm::bvec2{false};
     card.Add<Image>(look.panel);
 
-    const Element& header = AddStack(card, Direction::Row, Spot::left);
+    // As tall with its button as without.
+    Element& header = AddStack(card, Direction::Row, Spot::left);
+    header.fitsContent.y = false;
+    header.sizeOffset.y = touchSize;
     AddMark(header, look, network);
     AddGap(header);
-    Element& close = AddStack(header, Direction::Row, Spot::center, {2 * gap, 0});
+    Element& close = Centred(AddStack(header, Direction::Row, Spot::center, {2 * gap, 0}));
     close.fitsContent.y = false;
     close.sizeOffset.y = touchSize;
     close.Add<Image>(look.button);
