@@ -113,7 +113,7 @@ void AdvertPlayer::Close() {
 }
 
 Node& AddBannerAdvert(Node& canvas, const AdvertLook& look, std::string_view network) {
-    Element& strip = canvas.AddInactiveChild("Banner").Add<Element>();
+    auto& strip = canvas.AddInactiveChild("Banner").Add<Element>();
     strip.anchorMax.y = 0;
     strip.pivot = Spot::bottom;
     strip.sizeOffset.y = bannerHeight;
@@ -136,7 +136,7 @@ Node& AddBannerAdvert(Node& canvas, const AdvertLook& look, std::string_view net
 
 AdvertPlayer& AddFullScreenAdvert(Node& canvas, const AdvertLook& look, std::string_view network, AdvertFormat format,
                                   double seconds) {
-    Element& screen =
+    auto& screen =
         canvas.AddInactiveChild(format == AdvertFormat::Rewarded ? "Rewarded" : "Interstitial").Add<Element>();
     screen.takesTouches = true;
     screen.Add<Image>(PanelStyle{}, look.shade);
@@ -175,7 +175,7 @@ AdvertPlayer& AddFullScreenAdvert(Node& canvas, const AdvertLook& look, std::str
     Element& track = card.AddChild("Track");
     track.sizeOffset.y = gap;
     track.Add<Image>(look.track);
-    Image& fill = track.AddChild("Fill").Add<Image>(look.fill);
+    auto& fill = track.AddChild("Fill").Add<Image>(look.fill);
     fill.SetFillAmount(0);
     player.progress = fill;
     screen.GetNode().SetActive(true);

@@ -185,7 +185,7 @@ void AdsController::ShowRewarded(std::function<void(bool)> callback) {
 // The first network's outcome reaches the caller from here, in the main loop, and not from inside its handlers.
 Routine AdsController::WaitRewarded() {
     co_await Until([this] { return rewardedResult.has_value(); });
-    const bool earned = *rewardedResult;
+    const bool earned = rewardedResult.value_or(false);
     if (std::function<void(bool)> callback = std::exchange(rewardedCallbac, {})) callback(earned);
     rewardedResult.reset();
 }
