@@ -15,6 +15,7 @@ struct Topic {
 constexpr std::array topics{
     Topic{"cutscene", TourCutscene},
     Topic{"places", TourPlaces},
+    Topic{"progress", TourProgress},
     Topic{"screens", TourScreens},
 };
 

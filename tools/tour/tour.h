@@ -20,6 +20,7 @@ private:
 
 void TourCutscene(const Tour& tour);
 void TourPlaces(const Tour& tour);
+void TourProgress(const Tour& tour);
 void TourScreens(const Tour& tour);
 
 } // namespace Tolvan

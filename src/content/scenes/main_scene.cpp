@@ -2,6 +2,7 @@
 
 #include "content/creatures/relations.h"
 #include "content/player/player.h"
+#include "content/player/progress.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
@@ -36,6 +37,8 @@ Routine BuildMainScene(SceneLoad& load) {
     AddInterface(scene);
     AddTargets(scene);
     AddPlayer(scene);
+    // Last, since the death screen asks the store and the adverts.
+    AddProgress(scene);
     co_return;
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/view_templates.h"
 
+#include "content/player/progress.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 
@@ -17,8 +18,10 @@ ViewsProvider ViewTemplates() {
     return {
         {ViewID::ControllButtons, From(BuildControllButtonsView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
+        {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
+        {ViewID::Death, From(BuildDeathView)},
         {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
     };
