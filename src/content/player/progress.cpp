@@ -65,7 +65,9 @@ void BuildDeathView(Element& root) {
     view.penaltyText = AddLabel(popup, {}, Theme::heading.In(Theme::bad));
 
     const Element& buttons = AddRow(popup, Spot::center, 2 * Theme::step);
-    AddButton(buttons, UiText("Key_Restart")).button->OnClick.Wire(view, &DeathView::RestartButton);
+    ButtonView& restart = AddButton(buttons, UiText("Key_Restart"));
+    restart.GetNode().name = "Restart";
+    restart.button->OnClick.Wire(view, &DeathView::RestartButton);
 
     ButtonView& video = AddResurrectButton(buttons, "ResurrectVideo");
     AddIcon(ElementOf(video), Sprite::Icon("video"), 48, Theme::inkOnAccent);
