@@ -12,7 +12,6 @@ void ExperienceViewController::Show() {
     LevelingModel& leveling = *Models().levelingModel;
     subscriptions.Add(leveling.OnExperienceChanged, this, &ExperienceViewController::RefreshExperience);
     subscriptions.Add(leveling.OnLevelChanged, this, &ExperienceViewController::RefreshLevel);
-    subscriptions.Add(View().OnLevelUpClick, this, &ExperienceViewController::OpenTalents);
     subscriptions.Add(Localization::Instance().OnSelectedLocaleChanged, this, &ExperienceViewController::RefreshLevel);
     RefreshExperience();
     RefreshLevel();
@@ -37,8 +36,4 @@ void ExperienceViewController::RefreshLevel() const {
                                         Models().levelingModel->PlayerLevel()));
 }
 
-} // namespace Tolvan
-
-namespace Tolvan {
-void ExperienceViewController::OpenTalents() {}
 } // namespace Tolvan

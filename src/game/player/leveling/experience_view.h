@@ -25,7 +25,6 @@ class ExperienceViewController final : public ViewControllerBase<ExperienceView>
 
     void RefreshExperience() const;
     void RefreshLevel() const;
-    static void OpenTalents();
 };
 
 class ActivateExperienceViewController final : public ViewOwningController<ViewConfigID::Experience> {};
