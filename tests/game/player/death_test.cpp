@@ -21,7 +21,6 @@ namespace Tolvan {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr int cave = 9;
 constexpr Vec3 caveFloor{0, -500, 0};
