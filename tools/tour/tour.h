@@ -21,6 +21,7 @@ private:
 void TourAdverts(const Tour& tour);
 void TourCutscene(const Tour& tour);
 void TourPlaces(const Tour& tour);
+void TourProgress(const Tour& tour);
 void TourScreens(const Tour& tour);
 
 } // namespace Tolvan

@@ -3,6 +3,7 @@
 #include "content/adverts/adverts.h"
 #include "content/creatures/relations.h"
 #include "content/player/player.h"
+#include "content/player/progress.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
@@ -38,6 +39,8 @@ Routine BuildMainScene(SceneLoad& load) {
     AddAdverts(scene);
     AddTargets(scene);
     AddPlayer(scene);
+    // Last, since the death screen asks the store and the adverts.
+    AddProgress(scene);
     co_return;
 }
 

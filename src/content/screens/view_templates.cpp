@@ -1,6 +1,7 @@
 #include "content/screens/view_templates.h"
 
 #include "content/adverts/adverts.h"
+#include "content/player/progress.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 
@@ -18,8 +19,10 @@ ViewsProvider ViewTemplates() {
     return {
         {ViewID::ControllButtons, From(BuildControllButtonsView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
+        {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
+        {ViewID::Death, From(BuildDeathView)},
         {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
         {ViewID::RateMePopup, From(BuildRateMePopupView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
