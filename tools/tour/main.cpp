@@ -13,10 +13,8 @@ struct Topic {
 };
 
 constexpr std::array topics{
-    Topic{"cutscene", TourCutscene},
-    Topic{"menus", TourMenus},
-    Topic{"places", TourPlaces},
-    Topic{"screens", TourScreens},
+    Topic{"adverts", TourAdverts}, Topic{"cutscene", TourCutscene}, Topic{"menus", TourMenus},
+    Topic{"places", TourPlaces},   Topic{"progress", TourProgress}, Topic{"screens", TourScreens},
 };
 
 } // namespace

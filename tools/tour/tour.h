@@ -18,9 +18,11 @@ private:
     std::filesystem::path folder;
 };
 
+void TourAdverts(const Tour& tour);
 void TourCutscene(const Tour& tour);
 void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
+void TourProgress(const Tour& tour);
 void TourScreens(const Tour& tour);
 
 } // namespace Tolvan

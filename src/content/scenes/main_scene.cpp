@@ -1,7 +1,9 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/adverts/adverts.h"
 #include "content/creatures/relations.h"
 #include "content/player/player.h"
+#include "content/player/progress.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
@@ -36,8 +38,11 @@ Routine BuildMainScene(SceneLoad& load) {
     AddTutorial(scene);
     AddSky(scene);
     AddInterface(scene);
+    AddAdverts(scene);
     AddTargets(scene);
     AddPlayer(scene);
+    // Last, since the death screen asks the store and the adverts.
+    AddProgress(scene);
     co_return;
 }
 

@@ -133,8 +133,9 @@ inline constexpr Area menuButtons{Spot::topRight, {1360, 112}, {-margin, -margin
 inline constexpr Area feed{Spot::top, {880, 200}, {0, -190}};
 inline constexpr Area joystick{Spot::bottomLeft, {480, 480}, {margin, step}};
 inline constexpr Area actions{Spot::bottomRight, {500, 540}, {-margin, margin}};
-inline constexpr Area hotbar{Spot::bottom, {800, 120}, {0, 64}};
-inline constexpr Area experience{Spot::bottom, {800, 40}, {0, step}};
+// The experience strip is tapped, so it is as tall as a target, and the hotbar stands above it.
+inline constexpr Area experience{Spot::bottom, {800, touchSize}, {0, step}};
+inline constexpr Area hotbar{Spot::bottom, {800, 120}, {0, experience.offset.y + experience.size.y + step}};
 
 // The menu buttons share the top row, each HUD view in its own place, from the right. The coin balance is two wide.
 enum class MenuButton { Settings, Store, FreeCoins, Coins, Map = Coins + 2, Quests, Talents, Craft, Inventory, Debug };

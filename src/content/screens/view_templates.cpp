@@ -1,5 +1,7 @@
 #include "content/screens/view_templates.h"
 
+#include "content/adverts/adverts.h"
+#include "content/player/progress.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
@@ -19,12 +21,15 @@ ViewsProvider ViewTemplates() {
     return {
         {ViewID::ControllButtons, From(BuildControllButtonsView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
+        {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
+        {ViewID::Death, From(BuildDeathView)},
         {ViewID::MainMenu, From(BuildMainMenuView)},
         {ViewID::Settings, From(BuildSettingsView)},
         {ViewID::SettingsButton, From(BuildSettingsButtonView)},
         {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
+        {ViewID::RateMePopup, From(BuildRateMePopupView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
     };
 }

@@ -1,5 +1,6 @@
 #include "content/tables/tables.h"
 
+#include "content/tables/levels.h"
 #include "engine/core/authored_file.h"
 
 namespace Tolvan {
@@ -17,6 +18,7 @@ Links ReadLinks(const AuthoredFile& file) {
 } // namespace
 
 Tables::Tables(const std::filesystem::path& assetsFolder)
-    : links(ReadLinks(AuthoredFile(assetsFolder / "links.json"))) {}
+    : links(ReadLinks(AuthoredFile(assetsFolder / "links.json"))),
+      levels(ReadLevels(AuthoredFile(assetsFolder / "levels.json"))) {}
 
 } // namespace Tolvan

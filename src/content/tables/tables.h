@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/service.h"
+#include "game/player/leveling/leveling_model.h"
 
 #include <filesystem>
 #include <string>
@@ -22,6 +23,8 @@ public:
     explicit Tables(const std::filesystem::path& assetsFolder);
 
     Links links;
+    // levels.json: the experience that each level asks for, and the points that it gives.
+    LevelInfoDictionary levels;
 };
 
 } // namespace Tolvan

@@ -1,6 +1,8 @@
 #include "engine/core/enum_names.h"
+#include "engine/ui/button.h"
 #include "game/framework/game_pause_model.h"
 #include "game/player/bars/bar_models.h"
+#include "game/player/leveling/experience_view.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/tutorial/tutorial_model.h"
 #include "support/screen_test.h"
@@ -15,7 +17,7 @@ class MainMenuTest : public GameTest {
 protected:
     static MainMenuViewModel& Menu() { return *Models().mainMenuViewModel; }
     static MainMenuView& View() { return ShownView<MainMenuView>(ViewConfigID::MainMenu); }
-    static TabsButtonView& Button(MainMenuTabs tab) { return *View().tabButtons.at(tab); }
+    static TabsButtonView& TabButton(MainMenuTabs tab) { return *View().tabButtons.at(tab); }
 
     // The tabs whose buttons can be seen, and the selected one in brackets.
     static Lines Tabs() {
@@ -33,13 +35,18 @@ TEST_F(MainMenuTest, ItOpensOnATabWhoseButtonStaysUntilTheMenuCloses) {
     Menu().Show(Loot);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_THAT(Tabs(), ElementsAre("Inventory", "Craft", "Talents", "[Loot]"));
-    Tap(Button(Craft));
+    Tap(TabButton(Craft));
     EXPECT_THAT(Tabs(), ElementsAre("Inventory", "[Craft]", "Talents", "Loot"));
 
     Tap(*View().GetNode().FindBelow<ButtonView>());
     EXPECT_FALSE(Views().IsShow(ViewConfigID::MainMenu));
     EXPECT_EQ(Time::Scale(), 1);
     Menu().Show(Talents);
+    EXPECT_THAT(Tabs(), ElementsAre("Inventory", "Craft", "[Talents]"));
+}
+
+TEST_F(MainMenuTest, TheExperienceStripOpensItOnTheTalents) {
+    Tap(*ShownView<ExperienceView>(ViewConfigID::Experience).GetNode().FindBelow<Button>());
     EXPECT_THAT(Tabs(), ElementsAre("Inventory", "Craft", "[Talents]"));
 }
 

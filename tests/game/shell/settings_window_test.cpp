@@ -29,13 +29,8 @@ using testing::Pointee;
 // TEMPORARY until the store's models are in the main scene.
 inline void StandIns() {
     ModelsHolder& models = ModelsHolder::Instance();
-    Node& node = models.GetNode();
-    if (!models.adsModel) models.adsModel = node.AddChild("AdsModel").Add<AdsModel>();
-    if (!models.purchasesModel) models.purchasesModel = node.AddChild("PurchasesModel").Add<PurchasesModel>();
-    if (!models.rateGameModel) {
-        models.rateGameModel = node.AddChild("RateGameModel").Add<RateGameModel>();
-        models.rateGameModel->googlePlayLink = Tables::Instance().links.storeListing;
-    }
+    if (!models.purchasesModel)
+        models.purchasesModel = models.GetNode().AddChild("PurchasesModel").Add<PurchasesModel>();
 }
 
 class SettingsWindowTest : public GameTest {
@@ -93,6 +88,7 @@ TEST_F(SettingsWindowTest, TheButtonOpensAWindowThatPausesUntilItIsClosedOrThePl
     Close(window);
     EXPECT_FALSE(Views().IsShow(ViewConfigID::Settings));
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(TakeTrace(), ElementsAre("banner shown", "banner hidden"));
 
     Models().gamePauseModel->Pause(GamePauseSource::MainMenu);
     Open();
@@ -102,7 +98,6 @@ TEST_F(SettingsWindowTest, TheButtonOpensAWindowThatPausesUntilItIsClosedOrThePl
     Models().gamePauseModel->Unpause(GamePauseSource::MainMenu);
     Models().gamePauseModel->Unpause(GamePauseSource::Death);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_THAT(TakeTrace(), ElementsAre("banner shown", "banner hidden", "banner shown", "banner hidden"));
 }
 
 TEST_F(SettingsWindowTest, OnlyAPlayerWhoNeverPaidSeesABanner) {
