@@ -8,6 +8,7 @@
 #include "content/shell/settings.h"
 #include "content/sky/sky.h"
 #include "content/sounds/interface_sounds.h"
+#include "content/store/store.h"
 #include "content/tutorial/tutorial.h"
 #include "game/framework/controllers/controllers_model.h"
 #include "game/framework/frame_events_model.h"
@@ -36,6 +37,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddInterface(scene);
     AddTargets(scene);
     AddPlayer(scene);
+    AddStore(scene);
     co_return;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
+#include "content/store/store_screens.h"
 
 namespace Tolvan {
 namespace {
@@ -19,7 +20,12 @@ ViewsProvider ViewTemplates() {
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
+        {ViewID::Coins, From(BuildCoinsView)},
+        {ViewID::StoreButton, From(BuildStoreButtonView)},
+        {ViewID::Store, From(BuildStoreView)},
+        {ViewID::PurchaseResultPopup, From(BuildPurchaseResultPopupView)},
         {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
+        {ViewID::FreeCoinsButton, From(BuildFreeCoinsButtonView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
     };
 }

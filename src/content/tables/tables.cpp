@@ -17,6 +17,8 @@ Links ReadLinks(const AuthoredFile& file) {
 } // namespace
 
 Tables::Tables(const std::filesystem::path& assetsFolder)
-    : links(ReadLinks(AuthoredFile(assetsFolder / "links.json"))) {}
+    : links(ReadLinks(AuthoredFile(assetsFolder / "links.json"))),
+      loot(ReadLootTables(AuthoredFile(assetsFolder / "loot.json"))),
+      store(ReadStoreTables(AuthoredFile(assetsFolder / "store.json"), assetsFolder / "icons", loot)) {}
 
 } // namespace Tolvan

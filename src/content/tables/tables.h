@@ -2,6 +2,7 @@
 // after. Scene builders take what they need from here.
 #pragma once
 
+#include "content/tables/store_tables.h"
 #include "engine/core/service.h"
 
 #include <filesystem>
@@ -22,6 +23,8 @@ public:
     explicit Tables(const std::filesystem::path& assetsFolder);
 
     Links links;
+    LootTables loot;
+    StoreTables store;
 };
 
 } // namespace Tolvan
