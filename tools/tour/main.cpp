@@ -16,6 +16,7 @@ constexpr std::array topics{
     Topic{"cutscene", TourCutscene},
     Topic{"places", TourPlaces},
     Topic{"screens", TourScreens},
+    Topic{"store", TourStore},
 };
 
 } // namespace

@@ -21,5 +21,6 @@ private:
 void TourCutscene(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourScreens(const Tour& tour);
+void TourStore(const Tour& tour);
 
 } // namespace Tolvan

@@ -112,14 +112,16 @@ void StoreProductView::RefreshLimitation() const {
 }
 
 void StoreProductView::RefreshButtons() const {
+    using enum PurchasePriceType;
     const PurchasePriceType price = product->purchase->priceType;
-    if (price == PurchasePriceType::Free) return;
-    buyCoinsButton->GetNode().SetActive(price == PurchasePriceType::Coins);
-    buyVideoButton->GetNode().SetActive(price == PurchasePriceType::Ads);
-    buyRealButton->GetNode().SetActive(price == PurchasePriceType::RealPaiement);
+    // A free product takes the plain button too, so that a card from the pool never shows the last one's price.
+    const bool plain = price == RealPaiement || price == Free;
+    buyCoinsButton->GetNode().SetActive(price == Coins);
+    buyVideoButton->GetNode().SetActive(price == Ads);
+    buyRealButton->GetNode().SetActive(plain);
     coinsPriceText->SetText(std::to_string(product->purchase->coinsPrice));
     // No money changes hands in this edition, and the button says so.
-    realPriceText->SetText(UiString("Key_Free_In_This_Edition"));
+    realPriceText->SetText(UiString(price == Free ? "Key_Take_Free" : "Key_Free_In_This_Edition"));
 }
 
 void StoreProductView::UpdateTimer() const {
