@@ -7,7 +7,7 @@ namespace {
 
 Links ReadLinks(const AuthoredFile& file) {
     const auto address = [&](std::string_view name) {
-        const std::string& text = file.Expect<std::string>(file.Root()[name], name);
+        const auto& text = file.Expect<std::string>(file.Root()[name], name);
         if (!text.starts_with("https://")) file.Refuse(name, "is no https address");
         return text;
     };

@@ -20,7 +20,7 @@ public:
 
     // Its own value, or else the definition's.
     template <class T>
-    T Get(std::string_view attribute, T fallback = {}) const {
+    T Get(std::string_view attribute, const T& fallback = {}) const {
         if (const T* own = values.Find<T>(attribute)) return *own;
         return definition->Get<T>(attribute, fallback);
     }

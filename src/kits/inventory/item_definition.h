@@ -67,7 +67,7 @@ public:
     }
 
     template <class T>
-    T Get(std::string_view attribute, T fallback = {}) const {
+    T Get(std::string_view attribute, const T& fallback = {}) const {
         const T* value = Find<T>(attribute);
         return value ? *value : fallback;
     }

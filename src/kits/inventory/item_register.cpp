@@ -45,7 +45,7 @@ const ItemDefinition& ItemRegister::Expect(const AuthoredFile& file, const Json&
 
 void ItemRegister::ReadCategories(const AuthoredFile& file) {
     for (const Json& row : file.Expect<Json::List>(file.Root()["categories"], "categories")) {
-        const std::string& name = file.Expect<std::string>(row["name"], "a category's name");
+        const auto& name = file.Expect<std::string>(row["name"], "a category's name");
         const std::string entry = "category " + name;
         if (FindCategory(name)) file.Refuse(entry, "comes twice");
         const ItemCategory* parent = nullptr;
@@ -59,7 +59,7 @@ void ItemRegister::ReadCategories(const AuthoredFile& file) {
 
 void ItemRegister::ReadItems(const AuthoredFile& file) {
     for (const Json& row : file.Expect<Json::List>(file.Root()["items"], "items")) {
-        const std::string& name = file.Expect<std::string>(row["name"], "an item's name");
+        const auto& name = file.Expect<std::string>(row["name"], "an item's name");
         const std::string entry = "item " + name;
         const std::optional<std::int64_t> id = row["id"].AsInteger();
         if (!id || !std::in_range<std::uint32_t>(*id)) file.Refuse(entry, "has no id that fits 32 bits");
@@ -83,7 +83,7 @@ ItemAttributes ItemRegister::ReadAttributes(const AuthoredFile& file, const Json
     for (const JsonMember& member : file.Expect<Json::Members>(attributes, entry + " attributes")) {
         const std::string where = entry + " attribute " + member.key;
         if (member.key == iconAttribute) {
-            const std::string& icon = file.Expect<std::string>(member.value, where);
+            const auto& icon = file.Expect<std::string>(member.value, where);
             if (!std::filesystem::exists(iconsFolder / (icon + ".svg"))) file.Refuse(where, "names no icon");
             read.Set(member.key, Sprite::Icon("items/" + icon));
         } else if (const auto number = member.value.AsNumber()) {
