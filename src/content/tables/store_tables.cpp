@@ -177,7 +177,7 @@ Purchase ReadPurchase(const Entry& row, std::string name, const LootTables& loot
 
 void ReadPurchases(const AuthoredFile& file, const LootTables& loot, StoreTables& store) {
     for (const Json& row : file.Expect<Json::List>(file.Root()["purchases"], "purchases")) {
-        const std::string& name = file.Expect<std::string>(row["name"], "a purchase's name");
+        const auto& name = file.Expect<std::string>(row["name"], "a purchase's name");
         const Entry entry{file, row, "purchase " + name};
         if (Contains(store.purchases, name, &Purchase::name)) entry.Refuse("name", "comes twice");
         const Purchase& purchase = store.purchases.emplace_back(ReadPurchase(entry, name, loot));
@@ -197,7 +197,7 @@ void ReadPurchases(const AuthoredFile& file, const LootTables& loot, StoreTables
 
 void ReadProducts(const AuthoredFile& file, const std::filesystem::path& iconsFolder, StoreTables& store) {
     for (const Json& row : file.Expect<Json::List>(file.Root()["products"], "products")) {
-        const std::string& id = file.Expect<std::string>(row["id"], "a product's id");
+        const auto& id = file.Expect<std::string>(row["id"], "a product's id");
         const Entry entry{file, row, "product " + id};
         if (Contains(store.products, id, &StoreProduct::id)) entry.Refuse("id", "comes twice");
         const std::string& purchaseName = entry.Text("purchase");
@@ -223,13 +223,13 @@ void ReadProducts(const AuthoredFile& file, const std::filesystem::path& iconsFo
 
 void ReadCategories(const AuthoredFile& file, const std::filesystem::path& iconsFolder, StoreTables& store) {
     for (const Json& row : file.Expect<Json::List>(file.Root()["categories"], "categories")) {
-        const std::string& id = file.Expect<std::string>(row["id"], "a category's id");
+        const auto& id = file.Expect<std::string>(row["id"], "a category's id");
         const Entry entry{file, row, "category " + id};
         if (Contains(store.categories, id, &StoreCategory::id)) entry.Refuse("id", "comes twice");
         StoreCategory& category = store.categories.emplace_back(
             StoreCategory{.id = id, .nameKey = entry.UiKey("nameKey"), .icon = entry.Icon("icon", iconsFolder)});
         for (const Json& productId : entry.List("products")) {
-            const std::string& wanted = file.Expect<std::string>(productId, entry.name + " products");
+            const auto& wanted = file.Expect<std::string>(productId, entry.name + " products");
             const auto product = std::ranges::find(store.products, wanted, &StoreProduct::id);
             if (product == store.products.end())
                 entry.Refuse("products", "name a product that is not listed: " + wanted);
@@ -249,7 +249,7 @@ const RandomLootSettings* LootTables::Find(std::string_view name) const {
 LootTables ReadLootTables(const AuthoredFile& file) {
     LootTables loot;
     for (const Json& row : file.Expect<Json::List>(file.Root()["tables"], "tables")) {
-        const std::string& name = file.Expect<std::string>(row["name"], "a table's name");
+        const auto& name = file.Expect<std::string>(row["name"], "a table's name");
         const Entry table{file, row, "table " + name};
         if (loot.byName.contains(name)) table.Refuse("name", "comes twice");
         loot.byName.emplace(name, ReadLootTable(table));

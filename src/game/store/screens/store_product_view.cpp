@@ -38,6 +38,7 @@ StoreProductCellData ItemCell(const ItemDefinition& definition, int amount) {
 
 std::vector<StoreProductCellData> RewardCells(const PurchaseReward& reward, const Sprite& coinIcon) {
     std::vector<StoreProductCellData> data;
+    data.reserve(reward.items.size() + 1);
     for (const ItemAmount& item : reward.items) data.push_back(ItemCell(*item.definition, item.amount));
     if (reward.coins != 0) data.emplace_back(coinIcon, reward.coins);
     return data;
