@@ -14,7 +14,7 @@ struct Topic {
 
 constexpr std::array topics{
     Topic{"adverts", TourAdverts},   Topic{"cutscene", TourCutscene}, Topic{"places", TourPlaces},
-    Topic{"progress", TourProgress}, Topic{"screens", TourScreens},
+    Topic{"progress", TourProgress}, Topic{"screens", TourScreens},   Topic{"store", TourStore},
 };
 
 } // namespace

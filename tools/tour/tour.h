@@ -23,5 +23,6 @@ void TourCutscene(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);
 void TourScreens(const Tour& tour);
+void TourStore(const Tour& tour);
 
 } // namespace Tolvan

@@ -4,6 +4,7 @@
 #include "content/player/progress.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
+#include "content/store/store_screens.h"
 
 namespace Tolvan {
 namespace {
@@ -23,8 +24,13 @@ ViewsProvider ViewTemplates() {
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
         {ViewID::Death, From(BuildDeathView)},
+        {ViewID::Coins, From(BuildCoinsView)},
+        {ViewID::StoreButton, From(BuildStoreButtonView)},
+        {ViewID::Store, From(BuildStoreView)},
+        {ViewID::PurchaseResultPopup, From(BuildPurchaseResultPopupView)},
         {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
         {ViewID::RateMePopup, From(BuildRateMePopupView)},
+        {ViewID::FreeCoinsButton, From(BuildFreeCoinsButtonView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
     };
 }
