@@ -43,11 +43,7 @@ protected:
         InstallAdverts();
     }
 
-    void InstallAdverts() {
-        if (!Models().adsModel)
-            ModelsHolder::Instance().adsModel = ModelsHolder::Instance().GetNode().AddChild("AdsModel").Add<AdsModel>();
-        adverts.Install(*Models().adsModel);
-    }
+    void InstallAdverts() { adverts.Install(*Models().adsModel); }
 
     void RestartAt(LocalTime moment) {
         Engine::Instance().Quit();
