@@ -24,5 +24,6 @@ void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);
 void TourScreens(const Tour& tour);
+void TourStore(const Tour& tour);
 
 } // namespace Tolvan

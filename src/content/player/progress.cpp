@@ -30,8 +30,6 @@ ButtonView& AddResurrectButton(const Element& row, std::string name) {
 } // namespace
 
 void AddProgress(MainSceneBuilder& scene) {
-    // Until the store brings its own, the death screen offers only what needs no purchase.
-    if (!scene.models.purchasesModel) scene.AddModel(&ModelsHolder::purchasesModel, "PurchasesModel");
     scene.AddModel(&ModelsHolder::levelingModel, "LevelingModel").levelsData = Tables::Instance().levels;
     scene.AddModel(&ModelsHolder::playerDeathModel, "PlayerDeathModel").restartPlayerPosition = Places::start.position;
 
@@ -74,7 +72,7 @@ void BuildDeathView(Element& root) {
     view.resurrectVideoButtonGO = video.GetNode();
 
     ButtonView& coins = AddResurrectButton(buttons, "ResurrectCoins");
-    AddIcon(ElementOf(coins), Sprite::Icon("coin"), 48, Theme::inkOnAccent);
+    AddIcon(ElementOf(coins), Sprite::Icon("coin"), 48, Colors::white);
     view.resurrectCoinsPriceText = AddShortLabel(ElementOf(coins), {}, Theme::strong.In(Theme::inkOnAccent));
     coins.button->OnClick.Wire(view, &DeathView::ResurectCoinsButton);
     view.resurrectCoinsButtonGO = coins.GetNode();

@@ -11,6 +11,7 @@
 #include "content/shell/settings.h"
 #include "content/sky/sky.h"
 #include "content/sounds/interface_sounds.h"
+#include "content/store/store.h"
 #include "content/tutorial/tutorial.h"
 #include "game/framework/controllers/controllers_model.h"
 #include "game/framework/frame_events_model.h"
@@ -41,6 +42,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddAdverts(scene);
     AddTargets(scene);
     AddPlayer(scene);
+    AddStore(scene);
     // Last, since the death screen asks the store and the adverts.
     AddProgress(scene);
     co_return;

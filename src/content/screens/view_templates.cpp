@@ -6,6 +6,7 @@
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
+#include "content/store/store_screens.h"
 
 namespace Tolvan {
 namespace {
@@ -26,10 +27,15 @@ ViewsProvider ViewTemplates() {
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
         {ViewID::Death, From(BuildDeathView)},
         {ViewID::MainMenu, From(BuildMainMenuView)},
+        {ViewID::Coins, From(BuildCoinsView)},
         {ViewID::Settings, From(BuildSettingsView)},
         {ViewID::SettingsButton, From(BuildSettingsButtonView)},
+        {ViewID::StoreButton, From(BuildStoreButtonView)},
+        {ViewID::Store, From(BuildStoreView)},
+        {ViewID::PurchaseResultPopup, From(BuildPurchaseResultPopupView)},
         {ViewID::PlayerDamaged, From(BuildPlayerDamagedView)},
         {ViewID::RateMePopup, From(BuildRateMePopupView)},
+        {ViewID::FreeCoinsButton, From(BuildFreeCoinsButtonView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
     };
 }

@@ -34,12 +34,16 @@ void BuildMainMenuView(Element& root) {
     const WindowParts window = AddWindow(root, {}, {1800, 1010});
     window.close.button->OnClick.Wire(view, &MainMenuView::Close);
 
-    // The tabs stand where a title would, and name what is open.
+    // The tabs stand where a title would, and name what is open. The balance is as wide as on the HUD.
     window.title.GetNode().SetActive(false);
     Element& strip = Grow(AddTabStrip(window.header));
-    strip.GetNode().MakeFirstSibling();
     for (const TabLook& look : tabs)
         view.tabButtons[look.tab] = AddTab(strip, Sprite::Icon(look.icon), UiText(look.nameKey));
+    const float coinsWidth = Theme::Hud::MenuButtonArea(Theme::Hud::MenuButton::Coins).size.x;
+    Element& coins = AddBox(window.header, "Coins", {coinsWidth + 2 * Theme::step, Theme::touchSize});
+    view.coinsContainer = coins.GetNode();
+    coins.GetNode().MakeFirstSibling();
+    strip.GetNode().MakeFirstSibling();
 
     view.subViewsContainer = Grow(window.body.AddChild("Tab")).GetNode();
 }

@@ -19,6 +19,8 @@ Links ReadLinks(const AuthoredFile& file) {
 
 Tables::Tables(const std::filesystem::path& assetsFolder)
     : links(ReadLinks(AuthoredFile(assetsFolder / "links.json"))),
-      levels(ReadLevels(AuthoredFile(assetsFolder / "levels.json"))) {}
+      levels(ReadLevels(AuthoredFile(assetsFolder / "levels.json"))),
+      loot(ReadLootTables(AuthoredFile(assetsFolder / "loot.json"))),
+      store(ReadStoreTables(AuthoredFile(assetsFolder / "store.json"), assetsFolder / "icons", loot)) {}
 
 } // namespace Tolvan

@@ -2,6 +2,7 @@
 // after. Scene builders take what they need from here.
 #pragma once
 
+#include "content/tables/store_tables.h"
 #include "engine/core/service.h"
 #include "game/player/leveling/leveling_model.h"
 
@@ -25,6 +26,8 @@ public:
     Links links;
     // levels.json: the experience that each level asks for, and the points that it gives.
     LevelInfoDictionary levels;
+    LootTables loot;
+    StoreTables store;
 };
 
 } // namespace Tolvan

@@ -64,4 +64,9 @@ std::string Localization::Text(std::string_view table, std::string_view key) con
     return std::string(key);
 }
 
+bool Localization::Has(std::string_view table, std::string_view key) const {
+    const auto entries = tables.find(table);
+    return entries != tables.end() && entries->second.contains(key);
+}
+
 } // namespace Tolvan

@@ -36,6 +36,8 @@ public:
 
     // In the selected language. A missing entry is an error line, and shows as its key.
     std::string Text(std::string_view table, std::string_view key) const;
+    // For the tables that name entries, which are checked before the first frame.
+    bool Has(std::string_view table, std::string_view key) const;
 
     Event<> OnSelectedLocaleChanged;
 

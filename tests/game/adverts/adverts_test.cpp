@@ -175,12 +175,6 @@ TEST_F(AdvertsTest, ABannerShowsAlongTheBottomAndIsReplacedAndHiddenOnRequest) {
 
 class InterstitialCadenceTest : public AdvertsTest {
 protected:
-    InterstitialCadenceTest() {
-        // The store keeps this model, and a game without a store has made no purchase.
-        if (!Models().purchasesModel)
-            ModelsHolder::Instance().purchasesModel = Top().AddChild("PurchasesModel").Add<PurchasesModel>();
-    }
-
     // What the views system raises as the main menu finishes showing.
     static void OpenMainMenu() {
         static_cast<UniqueAction<ViewConfigID>&>(Views().OnEndShow()).Invoke(ViewConfigID::MainMenu);

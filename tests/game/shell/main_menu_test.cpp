@@ -34,6 +34,7 @@ protected:
 TEST_F(MainMenuTest, ItOpensOnATabWhoseButtonStaysUntilTheMenuCloses) {
     Menu().Show(Loot);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(View().coinsContainer->FindBelow<IView>()) << "the balance stands in the frame";
     EXPECT_THAT(Tabs(), ElementsAre("Inventory", "Craft", "Talents", "[Loot]"));
     Tap(TabButton(Craft));
     EXPECT_THAT(Tabs(), ElementsAre("Inventory", "[Craft]", "Talents", "Loot"));
@@ -41,6 +42,7 @@ TEST_F(MainMenuTest, ItOpensOnATabWhoseButtonStaysUntilTheMenuCloses) {
     Tap(*View().GetNode().FindBelow<ButtonView>());
     EXPECT_FALSE(Views().IsShow(ViewConfigID::MainMenu));
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Views().ActiveViews(ViewConfigID::Coins).size(), 1) << "only the HUD's balance is left";
     Menu().Show(Talents);
     EXPECT_THAT(Tabs(), ElementsAre("Inventory", "Craft", "[Talents]"));
 }

@@ -26,20 +26,12 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::Pointee;
 
-// TEMPORARY until the store's models are in the main scene.
-inline void StandIns() {
-    ModelsHolder& models = ModelsHolder::Instance();
-    if (!models.purchasesModel)
-        models.purchasesModel = models.GetNode().AddChild("PurchasesModel").Add<PurchasesModel>();
-}
-
 class SettingsWindowTest : public GameTest {
 protected:
     SettingsWindowTest() { FakeAdverts(); }
 
     // The advert network is outside the game.
     static void FakeAdverts() {
-        StandIns();
         Models().adsModel->OnShowBanner = Noting("banner shown");
         Models().adsModel->OnHideBanner = Noting("banner hidden");
     }

@@ -10,6 +10,10 @@
 #include "game/shell/messages/question_popup.h"
 #include "game/shell/settings/settings_view.h"
 #include "game/store/rate/rate_game.h"
+#include "game/store/screens/coins_view.h"
+#include "game/store/screens/purchase_result_popup.h"
+#include "game/store/screens/store_buttons.h"
+#include "game/store/screens/store_view.h"
 #include "game/world/scenes/scene_loading_view.h"
 
 namespace Tolvan {
@@ -28,11 +32,18 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
         ViewRow<DeathView, DeathViewController>(Id::Death, ViewID::Death, Popup),
         ViewRow<MainMenuView, MainMenuViewController>(Id::MainMenu, ViewID::MainMenu, Window),
+        ViewRow<CoinsView, CoinsViewController>(Id::Coins, ViewID::Coins, ButtonsSafeArea),
         ViewRow<SettingsView, SettingsViewController>(Id::Settings, ViewID::Settings, Window),
         ViewRow<SettingsButtonView, SettingsButtonViewController>(Id::SettingsButton, ViewID::SettingsButton,
                                                                   ButtonsSafeArea),
+        ViewRow<StoreButtonView, StoreButtonViewController>(Id::StoreButton, ViewID::StoreButton, ButtonsSafeArea),
+        ViewRow<StoreView, StoreViewController>(Id::Store, ViewID::Store, Popup),
+        ViewRow<PurchaseResultPopupView, PurchaseResultPopupViewController>(Id::PurchaseResultPopup,
+                                                                            ViewID::PurchaseResultPopup, Popup),
         ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
         ViewRow<RateMePopupView, RateMePopupViewController>(Id::RateMePopup, ViewID::RateMePopup, Popup),
+        ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
+                                                                    ButtonsSafeArea),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
     };
     return rows;

@@ -47,8 +47,9 @@ using MainMenuTabsDictionary = std::map<MainMenuTabs, Ref<TabsButtonView>>;
 class MainMenuView final : public ViewBase {
 public:
     MainMenuTabsDictionary tabButtons;
-    // Inside the frame, for the open tab's window and the coin balance.
+    // Inside the frame: the open tab's window fills the one, and the coin balance the other.
     Ref<Node> subViewsContainer;
+    Ref<Node> coinsContainer;
 
     void Close() const { OnClose.Raise(); }
 
