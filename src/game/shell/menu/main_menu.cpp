@@ -41,9 +41,7 @@ void MainMenuViewController::Show() {
     ShowQuestsButton();
 
     OpenTab(menu.StartTab());
-    // The coin balance belongs to the store, which may not be in this game.
-    if (ViewsMapper::GetConfigData(ViewConfigID::Coins))
-        coinsView.Show(ViewConfigID::Coins, View().coinsContainer.Get());
+    coinsView.Show(ViewConfigID::Coins, View().coinsContainer.Get());
     Models().gamePauseModel->Pause(GamePauseSource::MainMenu);
 }
 
