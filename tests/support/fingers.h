@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui.h"
 #include "support/engine_test.h"
 
 namespace Tolvan {
@@ -55,6 +56,14 @@ private:
 
 inline void Tap(ScreenPoint point) {
     Finger().Press(point).Lift();
+}
+
+// Whether a finger there would reach that node, or something inside it, first.
+inline bool TouchGoesTo(ScreenPoint point, const Node& node) {
+    const Element* touched = Ui::Instance().ElementAt(point.pixel);
+    for (const Node* at = touched ? &touched->GetNode() : nullptr; at; at = at->Parent())
+        if (at == &node) return true;
+    return false;
 }
 
 } // namespace Tolvan

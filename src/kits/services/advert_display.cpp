@@ -92,7 +92,6 @@ void AdvertPlayer::Frame() {
     progress->SetFillAmount(static_cast<float>(elapsed / seconds));
     if (hadPlayed == HasPlayed() && shownBefore == static_cast<int>(std::ceil(seconds - elapsed))) return;
     Refresh();
-    if (!hadPlayed && HasPlayed() && format == AdvertFormat::Rewarded) OnRewardEarned.Raise();
 }
 
 void AdvertPlayer::Refresh() const {

@@ -65,8 +65,6 @@ public:
 
     // A tap on the advert itself.
     Event<> OnClicked;
-    // Raised once, when a rewarded advert reaches its end.
-    Event<> OnRewardEarned;
     // Whether it had played to its end. The advert is gone by then.
     Event<bool> OnClosed;
 

@@ -106,7 +106,6 @@ void FullScreenAd::Show() {
     state = State::Showing;
     player = AddFullScreenAdvert(network->GetNode(), network->look, BeaconAds::name, format,
                                  rewarded ? network->rewardedSeconds : network->interstitialWaitSeconds);
-    if (!BeaconAds::faults.rewardAfterClose) player->OnRewardEarned.Add(this, &FullScreenAd::Earned);
     player->OnClosed.Add(this, &FullScreenAd::Closed);
 }
 
@@ -115,12 +114,16 @@ Routine FullScreenAd::FailingToShow(AdError error) {
     OnAdFailedToShow.Raise(error);
 }
 
+// The reward is told as the player comes back to the game, as on a phone, where the game stands still beneath the
+// advert until then.
 void FullScreenAd::Closed(bool played) {
     state = State::Spent;
     const Ref<FullScreenAd> self = this;
-    OnAdClosed.Raise();
+    const bool late = BeaconAds::faults.rewardAfterClose;
+    if (played && !late) Earned();
     // A listener may have dropped this advert.
-    if (self && played && BeaconAds::faults.rewardAfterClose) Earned();
+    if (self) OnAdClosed.Raise();
+    if (self && played && late) Earned();
 }
 
 } // namespace Tolvan

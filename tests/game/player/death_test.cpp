@@ -1,6 +1,7 @@
 #include "content/island/places.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/ui/scroll_view.h"
 #include "game/framework/general_sounds.h"
 #include "game/player/damage/player_damageable.h"
 #include "game/player/death/death_view.h"
@@ -8,11 +9,13 @@
 #include "game/player/death/player_death_model.h"
 #include "game/player/leveling/leveling_model.h"
 #include "game/shell/widgets/button_view.h"
-#include "game/store/ads_model.h"
+#include "game/store/coins_model.h"
 #include "game/store/purchases_model.h"
+#include "game/store/screens/store_view.h"
 #include "game/world/scenes/scene_passages.h"
 #include "kits/localization/localization.h"
 #include "kits/saving/save_system.h"
+#include "support/adverts.h"
 #include "support/fingers.h"
 #include "support/player_test.h"
 #include "support/screen_test.h"
@@ -37,27 +40,20 @@ Routine BuildCave(SceneLoad& load) {
     co_return;
 }
 
-// The store and the advert network answer as the test says. Their purchases are the table's where it has them.
+// The real purchase pipeline, and our own advert networks with their first adverts loaded.
 class DeathTest : public PlayerTest {
 protected:
     DeathTest() {
-        PurchasesModel& purchases = *ModelsHolder::Instance().purchasesModel;
-        purchases.purchasesDictionary.try_emplace(PurchaseId::ResurrectVideo, &video);
-        purchases.purchasesDictionary.try_emplace(PurchaseId::ResurrectCoins, &coins);
-        purchases.OnIsCanMakePurchase = [this, &purchases](const Purchase& purchase) {
-            return &purchase == purchases.GetPurchase(PurchaseId::ResurrectVideo) ? advertReady : enoughCoins;
-        };
-        purchases.OnMakePurchase = [this](const Purchase& purchase, const PurchaseCallback& callback) {
-            Note(purchase.name);
-            callback(purchaseSucceeds, std::nullopt);
-        };
-        AdsModel& ads = *ModelsHolder::Instance().adsModel;
-        ads.OnShowBanner = Noting("banner shown");
-        ads.OnHideBanner = Noting("banner hidden");
+        ListenForTheLoseSound();
+        Localization::Instance().SelectLocale("en");
+        RunUntilAdvertsLoad();
+    }
+
+    // Again after each restart, which brings a new game.
+    void ListenForTheLoseSound() {
         Audio::Instance().OnOneShot.Add(this, [](const AudioClip& clip, const Node&) {
             if (clip == Models().generalSoundsModel->sounds.lose) Note("lose");
         });
-        Localization::Instance().SelectLocale("en");
     }
 
     static DeathView* Screen() {
@@ -75,21 +71,28 @@ protected:
         Fail("the death screen shows no such button");
     }
 
+    // The rewarded advert that the video button has started.
+    static AdvertPlayer& Advert() {
+        AdvertPlayer* shown = Shown<BeaconAds>();
+        Require(shown != nullptr, "the first network shows no advert");
+        return *shown;
+    }
+
     static bool Shows(const Ref<Node>& button) { return button->IsActiveInTree(); }
+    static bool ShowsBanner() {
+        const AdvertBanner* banner = BeaconAds::Running()->GetNode().FindBelow<AdvertBanner>();
+        return banner && banner->GetNode().IsActiveInTree();
+    }
+
     static float LossFromHit() {
         const float before = Health().Health();
         Models().playerGO->FindBelow<PlayerDamageable>()->DoDamage({50});
         return before - Health().Health();
     }
 
-    bool advertReady = true;
-    bool enoughCoins = true;
-    bool purchaseSucceeds = true;
-
-private:
-    static inline const Purchase video{.name = "ResurrectVideo", .priceType = PurchasePriceType::Ads};
-    static inline const Purchase coins{
-        .name = "ResurrectCoins", .priceType = PurchasePriceType::Coins, .coinsPrice = 90};
+    static int ResurrectionPrice() {
+        return Models().purchasesModel->GetPurchase(PurchaseId::ResurrectCoins)->coinsPrice;
+    }
 };
 
 TEST_F(DeathTest, AFallFromAHeightKillsPausesAndShowsWhatDyingCosts) {
@@ -101,11 +104,14 @@ TEST_F(DeathTest, AFallFromAHeightKillsPausesAndShowsWhatDyingCosts) {
     ASSERT_TRUE(Screen());
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(Screen()->penaltyText->Text(), "-20% equipment durability\n-300 Exp");
-    const Purchase& price = *Models().purchasesModel->GetPurchase(PurchaseId::ResurrectCoins);
-    EXPECT_EQ(Screen()->resurrectCoinsPriceText->Text(), std::to_string(price.coinsPrice));
+    EXPECT_EQ(Screen()->resurrectCoinsPriceText->Text(), std::to_string(ResurrectionPrice()));
     EXPECT_TRUE(Shows(Screen()->resurrectVideoButtonGO));
     EXPECT_FALSE(Shows(Screen()->resurrectCoinsButtonGO));
-    EXPECT_THAT(TakeTrace(), ElementsAre("banner shown", "lose"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("lose"));
+    RunRealSeconds(2);
+    EXPECT_TRUE(ShowsBanner());
+    for (const Ref<ButtonView>& button : Screen()->GetNode().FindAllBelow<ButtonView>())
+        EXPECT_TRUE(TouchGoesTo(*button, button->GetNode())) << button->GetNode().name << " lies under the banner";
 
     // Each change at 0 sounds again, but the one screen stays.
     Health().OnChanged.Raise();
@@ -113,6 +119,7 @@ TEST_F(DeathTest, AFallFromAHeightKillsPausesAndShowsWhatDyingCosts) {
     EXPECT_EQ(Views().ActiveViews(ViewConfigID::Death).size(), 1);
 
     Views().Hide(Screen());
+    EXPECT_FALSE(ShowsBanner());
     Models().levelingModel->SetPlayerLevel(40);
     Health().OnChanged.Raise();
     EXPECT_EQ(Screen()->penaltyText->Text(), "-20% equipment durability\n-0 Exp");
@@ -128,12 +135,14 @@ TEST_F(DeathTest, RestartBringsThePlayerBackToTheBeachAndTakesTheExperience) {
     Models().playerDeathModel->OnRestart.Add(this, Noting("restart"));
     Die();
     EXPECT_EQ(Screen()->penaltyText->Text(), "-20% equipment durability\n-400 Exp");
+    RunRealSeconds(2);
     TakeTrace();
 
     Press("Restart");
     EXPECT_FALSE(Screen());
+    EXPECT_FALSE(ShowsBanner());
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_THAT(TakeTrace(), ElementsAre("banner hidden", "restart"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("restart"));
     EXPECT_LT(glm::distance(Models().playerGO->Position(), Places::start.position), 0.5f);
     EXPECT_TRUE(Health().IsFull() && Models().playerFoodModel->IsFull() && Models().playerWaterModel->IsFull());
     EXPECT_EQ(Models().playerManaModel->Mana(), 30);
@@ -160,17 +169,25 @@ TEST_F(DeathTest, ARestartElsewhereLoadsTheOpenWorld) {
 
 TEST_F(DeathTest, TheAdvertRevivesOncePerSavedGameThenOnlyCoinsDo) {
     Models().playerManaModel->SetMana(30);
-    purchaseSucceeds = false;
+    Models().playerDeathModel->OnResurrect.Add(this, Noting("resurrect"));
     Die();
     Press("ResurrectVideo");
-    EXPECT_TRUE(Screen() && Health().IsEmpty() && Time::Scale() == 0);
+    Watch(Advert(), false);
+    EXPECT_TRUE(Screen() && Health().IsEmpty() && Time::Scale() == 0) << "a skipped advert pays nothing";
+    EXPECT_FALSE(Models().playerDeathModel->VideoResurrectUsed());
 
-    purchaseSucceeds = true;
-    Models().playerDeathModel->OnResurrect.Add(this, Noting("resurrect"));
+    RunUntilAdvertsLoad();
     TakeTrace();
     Press("ResurrectVideo");
-    EXPECT_THAT(TakeTrace(), ElementsAre("ResurrectVideo", "banner hidden", "resurrect"));
+    AdvertPlayer& advert = Advert();
+    RunRealSeconds(advert.seconds + 1);
+    EXPECT_TRUE(Screen() && Time::Scale() == 0) << "the game waits beneath the advert until it is closed";
+    Tap(*advert.close);
+    RunFrames(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("resurrect"));
     EXPECT_FALSE(Screen());
+    EXPECT_FALSE(Shown<BeaconAds>());
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Health().IsFull() && Models().playerDeathModel->VideoResurrectUsed());
     EXPECT_EQ(Models().playerManaModel->Mana(), 30);
     EXPECT_LT(glm::distance(Models().playerGO->Position(), home), 0.5f);
@@ -182,26 +199,60 @@ TEST_F(DeathTest, TheAdvertRevivesOncePerSavedGameThenOnlyCoinsDo) {
 
     Restart();
     EXPECT_TRUE(Models().playerDeathModel->VideoResurrectUsed());
-    ModelsHolder::Instance().purchasesModel->OnIsCanMakePurchase = [](const Purchase&) { return true; };
+    RunUntilAdvertsLoad();
+    ASSERT_TRUE(Models().purchasesModel->IsCanMakePurchase(PurchaseId::ResurrectVideo));
     Die();
     EXPECT_FALSE(Shows(Screen()->resurrectVideoButtonGO));
     EXPECT_TRUE(Shows(Screen()->resurrectCoinsButtonGO));
 }
 
-TEST_F(DeathTest, CoinsReviveWhenThereAreEnough) {
+TEST_F(DeathTest, WithNoAdvertToWatchCoinsReviveAndAfterARealMoneyPurchaseNoBannerShows) {
+    const OfflineAdverts offline;
+    Restart();
+    ListenForTheLoseSound();
     Models().purchasesModel->SetAnyRealMoneyPurchaseWasMade(true);
-    advertReady = false;
+    Models().coinsModel->SetCoins(ResurrectionPrice() + 5);
     Die();
     EXPECT_TRUE(Shows(Screen()->resurrectCoinsButtonGO));
+    EXPECT_FALSE(Shows(Screen()->resurrectVideoButtonGO));
     EXPECT_THAT(TakeTrace(), ElementsAre("lose"));
-    purchaseSucceeds = false;
+    RunRealSeconds(2);
+    EXPECT_FALSE(ShowsBanner());
+
     Press("ResurrectCoins");
-    EXPECT_TRUE(Screen());
-    purchaseSucceeds = true;
-    Press("ResurrectCoins");
-    EXPECT_THAT(TakeTrace(), ElementsAre("ResurrectCoins", "ResurrectCoins", "banner hidden"));
     EXPECT_TRUE(!Screen() && Health().IsFull() && Time::Scale() == 1);
+    EXPECT_EQ(Models().coinsModel->Coins(), 5);
     EXPECT_FALSE(Models().playerDeathModel->VideoResurrectUsed());
+}
+
+TEST_F(DeathTest, TooFewCoinsOpenTheStoreOnItsCoinsAboveTheDeathScreen) {
+    Models().playerDeathModel->SetVideoResurrectUsed(true);
+    Models().coinsModel->SetCoins(ResurrectionPrice() - 1);
+    Die();
+    Press("ResurrectCoins");
+    ASSERT_TRUE(Views().IsShow(ViewConfigID::Store));
+    const auto& store = ShownView<StoreView>(ViewConfigID::Store);
+    EXPECT_EQ(Views().GetNode().Get<StoreViewController>()->SelectedCategoryId(), "Coins");
+    EXPECT_EQ(store.tabButtons.at("Coins")->backgound->GetColor(), store.tabButtons.at("Coins")->selectedBGColor);
+    EXPECT_TRUE(TouchGoesTo(ScreenPoint::AtFraction({0.5f, 0.5f}), store.GetNode()));
+    EXPECT_TRUE(Screen()) << "the death screen waits beneath";
+    EXPECT_TRUE(Health().IsEmpty());
+    EXPECT_EQ(Models().coinsModel->Coins(), ResurrectionPrice() - 1);
+
+    // Coins bought there pay for the resurrection once the store is closed.
+    for (const Ref<StoreProductView>& card : store.productViews)
+        if (card->GetNode().IsActiveInTree() && card->Product()->id == "coins_1") {
+            card->GetNode().FindAbove<ScrollView>()->Reveal(ElementOf(*card));
+            RunFrames();
+            Tap(*card->buyRealButton);
+        }
+    Tap(*ShownView<IView>(ViewConfigID::PurchaseResultPopup).GetNode().FindBelow<ButtonView>());
+    Tap(*store.GetNode().FindBelow<ButtonView>());
+    ASSERT_TRUE(Screen());
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("ResurrectCoins");
+    EXPECT_TRUE(!Screen() && Health().IsFull() && Time::Scale() == 1);
+    EXPECT_EQ(Models().coinsModel->Coins(), 99);
 }
 
 TEST_F(DeathTest, OneDeathSoundsOnceHoweverOftenTheWatchIsSwitchedAndALoadAtZeroShowsTheScreen) {
@@ -209,7 +260,7 @@ TEST_F(DeathTest, OneDeathSoundsOnceHoweverOftenTheWatchIsSwitchedAndALoadAtZero
     controller.SetActive(false);
     controller.SetActive(true);
     Health().SetHealth(0);
-    EXPECT_THAT(TakeTrace(), ElementsAre("banner shown", "lose"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("lose"));
 
     Restart();
     EXPECT_TRUE(Health().IsEmpty());
