@@ -95,34 +95,43 @@ TEST_F(PurchasesTest, APurchaseForMoneyIsGrantedAtOnceAndRemembered) {
 }
 
 TEST_F(PurchasesTest, EachAdvertPurchaseHearsOnlyOfItsOwnAdvert) {
+    RunUntilAdvertsLoad();
     std::vector<Answer> first;
     std::vector<Answer> second;
-    Purchases().MakePurchase(PurchaseId::ResurrectVideo, Into(first));
-    ASSERT_EQ(first.size(), 1);
-    EXPECT_FALSE(first[0].success);
-    EXPECT_EQ(adverts.shown, 0) << "with no advert ready, none is asked for";
-
-    adverts.loaded = true;
-    first.clear();
     Purchases().MakePurchase(PurchaseId::CoinsVideo, Into(first));
     Purchases().MakePurchase(PurchaseId::ResurrectVideo, Into(second));
     EXPECT_THAT(first, IsEmpty());
     ASSERT_EQ(second.size(), 1);
     EXPECT_FALSE(second[0].success) << "a second advert is refused while one plays";
-    EXPECT_EQ(adverts.shown, 1);
+    ASSERT_TRUE(Shown<BeaconAds>());
+    EXPECT_FALSE(Shown<HarbourAds>());
 
     const int before = Coins();
-    adverts.Finish(true);
+    Watch(*Shown<BeaconAds>(), true);
     ASSERT_EQ(first.size(), 1);
     EXPECT_TRUE(first[0].success);
     EXPECT_EQ(Coins(), before + first[0].reward->coins);
     EXPECT_EQ(second.size(), 1);
 
+    // While the first network loads its next advert, the second one plays.
     Purchases().MakePurchase(PurchaseId::CoinsVideo, Into(second));
-    adverts.Finish(false);
+    ASSERT_TRUE(Shown<HarbourAds>());
+    Watch(*Shown<HarbourAds>(), false);
     ASSERT_EQ(second.size(), 2);
     EXPECT_FALSE(second[1].success);
     EXPECT_FALSE(second[1].reward);
+}
+
+TEST_F(PurchasesTest, WithNoAdvertReadyNoneIsAskedFor) {
+    const OfflineAdverts offline;
+    RestartAt(day);
+    RunUntilAdvertsLoad();
+    std::vector<Answer> answers;
+    Purchases().MakePurchase(PurchaseId::ResurrectVideo, Into(answers));
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_FALSE(answers[0].success);
+    RunFrames();
+    EXPECT_FALSE(Shown<BeaconAds>() || Shown<HarbourAds>());
 }
 
 TEST_F(PurchasesTest, NothingCanBeBoughtWhileThePipelineIsSwitchedOff) {

@@ -1,10 +1,8 @@
-// The real game with the store's screens at hand, a clock set to a known day, and an advert network that the test
-// plays by hand.
+// The real game with the store's screens at hand, a clock set to a known day, and our own advert networks.
 #pragma once
 
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "game/store/ads_model.h"
 #include "game/store/coins_model.h"
 #include "game/store/screens/coins_view.h"
 #include "game/store/screens/purchase_result_popup.h"
@@ -12,45 +10,22 @@
 #include "game/store/screens/store_view.h"
 #include "kits/inventory/inventory.h"
 #include "kits/inventory/item_register.h"
+#include "support/adverts.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
-
-// Stands in for the advert networks: one rewarded advert is ready whenever the test says so.
-struct FakeAdverts {
-    bool loaded = false;
-    std::function<void(bool)> playing;
-    int shown = 0;
-
-    void Install(AdsModel& ads) {
-        ads.OnIsRewardedLoaded = [this] { return loaded; };
-        ads.OnShowRewarded = [this](std::function<void(bool)> result) {
-            ++shown;
-            playing = std::move(result);
-        };
-    }
-
-    // To the end, or skipped.
-    void Finish(bool watched) { std::exchange(playing, nullptr)(watched); }
-};
 
 class StoreTest : public GameTest {
 protected:
     static inline const LocalTime day = LocalTime::FromDate(2031, 3, 14);
 
-    StoreTest() {
-        LocalClock::Set(day.PlusHours(12));
-        InstallAdverts();
-    }
-
-    void InstallAdverts() { adverts.Install(*Models().adsModel); }
+    StoreTest() { LocalClock::Set(day.PlusHours(12)); }
 
     void RestartAt(LocalTime moment) {
         Engine::Instance().Quit();
         Start();
         LocalClock::Set(moment);
         RunUntilControl();
-        InstallAdverts();
     }
 
     static void TapButtonOf(ViewConfigID id) { Tap(*ShownView<IView>(id).GetNode().FindBelow<Button>()); }
@@ -85,8 +60,6 @@ protected:
     }
 
     static int Coins() { return Models().coinsModel->Coins(); }
-
-    FakeAdverts adverts;
 };
 
 } // namespace Tolvan

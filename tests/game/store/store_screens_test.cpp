@@ -119,26 +119,48 @@ TEST_F(DailyCountTest, ACountFromASavedGameComesBackAtMidnight) {
 }
 
 TEST_F(StoreTest, AnAdvertPackPaysOnlyWhenWatchedToTheEnd) {
-    TapButtonOf(ViewConfigID::FreeCoinsButton);
+    RunUntilAdvertsLoad();
+    TapButtonOf(ViewConfigID::StoreButton);
+    Tap(*Store().tabButtons.at("Coins"));
     const StoreProductView& card = Card("coins_video");
-    EXPECT_FALSE(card.buyVideoButton->Interactable());
-
-    adverts.loaded = true;
-    Models().adsModel->RewardedLoaded();
     EXPECT_TRUE(card.buyVideoButton->Interactable());
 
     const int before = Coins();
     Buy("coins_video");
-    adverts.Finish(false);
-    EXPECT_EQ(Coins(), before);
-    EXPECT_FALSE(Views().IsShow(ViewConfigID::PurchaseResultPopup));
-    EXPECT_EQ(card.limitationsText->Text(), "Limited (0/5)");
-
-    Buy("coins_video");
-    adverts.Finish(true);
-    EXPECT_THAT(Coins() - before, testing::AnyOf(15, 25, 50));
-    EXPECT_TRUE(Views().IsShow(ViewConfigID::PurchaseResultPopup));
+    ASSERT_TRUE(Shown<BeaconAds>());
+    Watch(*Shown<BeaconAds>(), true);
+    const int earned = Coins() - before;
+    EXPECT_THAT(earned, testing::AnyOf(15, 25, 50));
+    const auto& popup = ShownView<PurchaseResultPopupView>(ViewConfigID::PurchaseResultPopup);
+    EXPECT_EQ(popup.cells.front()->amountText->Text(), std::to_string(earned));
     EXPECT_EQ(card.limitationsText->Text(), "Limited (1/5)");
+    Tap(*popup.GetNode().FindBelow<ButtonView>());
+
+    // The next comes from the second network, while the first loads another.
+    Buy("coins_video");
+    ASSERT_TRUE(Shown<HarbourAds>());
+    Watch(*Shown<HarbourAds>(), false);
+    EXPECT_EQ(Coins(), before + earned);
+    EXPECT_FALSE(Views().IsShow(ViewConfigID::PurchaseResultPopup));
+    EXPECT_EQ(card.limitationsText->Text(), "Limited (1/5)");
+    EXPECT_TRUE(Views().IsShow(ViewConfigID::Store));
+}
+
+TEST_F(StoreTest, AnAdvertPackCanBeBoughtOnlyOnceAnAdvertHasLoaded) {
+    std::optional<OfflineAdverts> offline;
+    offline.emplace();
+    RestartAt(day.PlusHours(12));
+    TapButtonOf(ViewConfigID::FreeCoinsButton);
+    const StoreProductView& card = Card("coins_video");
+    RunUntilAdvertsLoad();
+    EXPECT_FALSE(card.buyVideoButton->Interactable());
+
+    // Both networks try again half a minute of real time after they failed, while the store pauses the game, and
+    // then take a moment to load.
+    offline.reset();
+    RunRealSeconds(35);
+    EXPECT_TRUE(card.buyVideoButton->Interactable());
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(StoreTest, ThePeriodOfAPackCountsDownInHoursMinutesAndSeconds) {
