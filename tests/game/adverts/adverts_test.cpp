@@ -1,11 +1,11 @@
 #include "engine/ui/button.h"
-#include "engine/ui/ui.h"
 #include "game/framework/game_pause_model.h"
+#include "game/shell/menu/main_menu.h"
+#include "game/shell/widgets/button_view.h"
 #include "game/store/ads_model.h"
 #include "game/store/purchases_model.h"
 #include "game/tutorial/tutorial_model.h"
-#include "kits/services/beacon_ads.h"
-#include "kits/services/harbour_ads.h"
+#include "support/adverts.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
@@ -14,34 +14,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Real time runs on in a pause, and the networks count it, so it is stepped in long frames.
-void RunRealSeconds(double seconds) {
-    constexpr double frame = 0.25;
-    for (double left = seconds; left > Time::tolerance; left -= frame)
-        Engine::Instance().RunFrame(std::min(frame, left));
-}
-
-// Whether a finger there would reach that node, or something inside it, first.
-bool TouchGoesTo(Vec2 pixel, const Node& node) {
-    const Element* touched = Ui::Instance().ElementAt(pixel);
-    for (const Node* at = touched ? &touched->GetNode() : nullptr; at; at = at->Parent())
-        if (at == &node) return true;
-    return false;
-}
-
 AdsModel& Ads() {
     return *Models().adsModel;
 }
 
-// The full-screen advert of that network, or none.
-template <class Network>
-AdvertPlayer* Shown() {
-    return Network::Running()->GetNode().template FindBelow<AdvertPlayer>();
-}
-
 class AdvertsTest : public GameTest {
 protected:
-    AdvertsTest() { RunRealSeconds(3); }
+    AdvertsTest() { RunUntilAdvertsLoad(); }
     ~AdvertsTest() override {
         BeaconAds::faults = {};
         HarbourAds::faults = {};
@@ -52,7 +31,7 @@ protected:
         BeaconAds::faults = first;
         HarbourAds::faults = second;
         Restart();
-        RunRealSeconds(3);
+        RunUntilAdvertsLoad();
     }
 
     // Notes each answer that the caller is given.
@@ -175,51 +154,49 @@ TEST_F(AdvertsTest, ABannerShowsAlongTheBottomAndIsReplacedAndHiddenOnRequest) {
 
 class InterstitialCadenceTest : public AdvertsTest {
 protected:
-    // What the views system raises as the main menu finishes showing.
-    static void OpenMainMenu() {
-        static_cast<UniqueAction<ViewConfigID>&>(Views().OnEndShow()).Invoke(ViewConfigID::MainMenu);
+    // Closes it by its button, and first any interstitial that it brought up. Says whether one came.
+    bool OpenAndCloseMainMenu() {
+        opened = Time::RealNow();
+        Models().mainMenuViewModel->Show(MainMenuTabs::Inventory);
         RunFrames();
+        EXPECT_TRUE(Views().IsShow(ViewConfigID::MainMenu));
+        AdvertPlayer* interstitial = Shown<BeaconAds>() ? Shown<BeaconAds>() : Shown<HarbourAds>();
+        if (interstitial) Watch(*interstitial, true);
+        Tap(*ShownView<IView>(ViewConfigID::MainMenu).GetNode().FindBelow<ButtonView>());
+        EXPECT_FALSE(Views().IsShow(ViewConfigID::MainMenu));
+        return interstitial != nullptr;
     }
 
-    // Closes an interstitial if one was shown, and says whether it was.
-    static bool ClosedInterstitial() {
-        AdvertPlayer* shown = Shown<BeaconAds>() ? Shown<BeaconAds>() : Shown<HarbourAds>();
-        if (!shown) return false;
-        RunRealSeconds(shown->seconds);
-        Tap(*shown->close);
-        return true;
-    }
+    static void RunRealSecondsUntil(double moment) { RunRealSeconds(moment - Time::RealNow()); }
+
+    // When the menu was last opened.
+    double opened = 0;
 };
 
 TEST_F(InterstitialCadenceTest, ItWaitsForTheTutorialAndThenForEachDelay) {
     RunRealSeconds(200);
-    OpenMainMenu();
-    EXPECT_FALSE(ClosedInterstitial());
+    EXPECT_FALSE(OpenAndCloseMainMenu());
 
     ModelsHolder::Instance().TutorialModel->SetIsTutorialComplete(true);
     const double completed = Time::RealNow();
     RunRealSeconds(150);
-    OpenMainMenu();
-    EXPECT_FALSE(ClosedInterstitial());
-    RunRealSeconds(completed + 181 - Time::RealNow());
-    OpenMainMenu();
-    const double shown = Time::RealNow();
-    EXPECT_TRUE(ClosedInterstitial());
+    EXPECT_FALSE(OpenAndCloseMainMenu());
+    RunRealSecondsUntil(completed + 181);
+    EXPECT_TRUE(OpenAndCloseMainMenu());
+    EXPECT_EQ(Time::Scale(), 1);
 
-    RunRealSeconds(shown + 599 - Time::RealNow());
-    OpenMainMenu();
-    EXPECT_FALSE(ClosedInterstitial());
-    RunRealSeconds(2);
-    OpenMainMenu();
-    EXPECT_TRUE(ClosedInterstitial());
+    const double shown = opened;
+    RunRealSecondsUntil(shown + 599);
+    EXPECT_FALSE(OpenAndCloseMainMenu());
+    RunRealSecondsUntil(shown + 601);
+    EXPECT_TRUE(OpenAndCloseMainMenu());
 }
 
 TEST_F(InterstitialCadenceTest, NoneIsShownAfterARealMoneyPurchase) {
     ModelsHolder::Instance().TutorialModel->SetIsTutorialComplete(true);
     Models().purchasesModel->SetAnyRealMoneyPurchaseWasMade(true);
     RunRealSeconds(200);
-    OpenMainMenu();
-    EXPECT_FALSE(ClosedInterstitial());
+    EXPECT_FALSE(OpenAndCloseMainMenu());
 }
 
 } // namespace
