@@ -2,6 +2,7 @@
 #include "content/shell/settings.h"
 #include "content/tables/tables.h"
 #include "game/shell/settings/settings_view.h"
+#include "kits/services/advert_display.h"
 
 namespace Tolvan {
 
@@ -10,13 +11,24 @@ void BuildSettingsView(Element& root) {
     view.privacyPolicyLink = Tables::Instance().links.privacyPolicy;
     view.chatGroupLink = Tables::Instance().links.chatGroup;
 
-    const WindowParts window = AddWindow(root, UiText("Key_Settings"), {1200, 0});
+    const WindowParts window = AddWindow(root, UiText("Key_Settings"), {1280, 0});
     window.close.button->OnClick.Wire(view, &SettingsView::Close);
+    // Above the banner that a player who never paid sees beneath it.
+    window.header.Parent()->SetAnchoredPosition({0, bannerHeight / 2});
     view.languangeDropdown = AddDropdown(AddEntry(window.body, UiText("Key_Language")));
     view.graphicsDropdown = AddDropdown(AddEntry(window.body, UiText("Key_Graphics")));
     view.frameRateDropdown = AddDropdown(AddEntry(window.body, UiText("Key_Frame_Rate")));
-    view.soundsToggle = AddToggle(AddEntry(window.body, UiText("Key_Sounds")));
-    view.sensitivitySlider = AddSlider(AddEntry(window.body, UiText("Key_Sensitivity")));
+    Element& pair = AddRow(window.body, Spot::left, Theme::step);
+    pair.fitsContent.y = false;
+    pair.sizeOffset.y = Theme::touchSize + Theme::step;
+    // Each as tall as the row, which it shares with the other.
+    const auto addHalf = [&pair](const char* key, float share) -> Element& {
+        Element& card = Grow(AddEntry(pair, UiText(key)), share);
+        card.sizeOffset.y = 0;
+        return card;
+    };
+    view.soundsToggle = AddToggle(addHalf("Key_Sounds", 2));
+    view.sensitivitySlider = AddSlider(addHalf("Key_Sensitivity", 3));
 
     const Element& links = AddRow(window.body, Spot::center, 2 * Theme::step);
     const auto addLink = [&](const char* key, auto click, Emphasis emphasis = Emphasis::Plain) {

@@ -25,7 +25,6 @@ constexpr std::string_view rewardEarnedKey = "Key_Advert_Reward_Earned";
 
 constexpr float gap = 24;
 constexpr float touchSize = 100;
-constexpr float bannerHeight = 140;
 constexpr Vec2 fullScreenSize{1240, 860};
 
 Element& AddStack(const Element& parent, Direction direction, Vec2 alignment, Insets padding = {}) {

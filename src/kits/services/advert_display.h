@@ -12,6 +12,10 @@ namespace Tolvan {
 
 class Button;
 
+// The height of the banner strip along the bottom of the screen, in canvas units: windows that show a banner leave it
+// free.
+inline constexpr float bannerHeight = 140;
+
 struct AdvertType {
     TextStyle style;
     Color color = Colors::white;
