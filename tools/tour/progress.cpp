@@ -4,7 +4,7 @@
 #include "game/player/bars/bar_models.h"
 #include "game/player/death/player_death_model.h"
 #include "game/player/leveling/leveling_model.h"
-#include "game/store/purchases_model.h"
+#include "game/store/ads_model.h"
 #include "kits/localization/localization.h"
 #include "tour/tour.h"
 
@@ -42,13 +42,8 @@ void ShootDeath(const Tour& tour, Stage& stage, const std::string& language, std
 void TourProgress(const Tour& tour) {
     Stage stage;
     Stage::RunUntilControl();
-    // The store's answers, so that the advert's button shows while it has not been used.
-    PurchasesModel& purchases = *Models().purchasesModel;
-    if (!purchases.OnIsCanMakePurchase) purchases.OnIsCanMakePurchase = [](const Purchase&) { return true; };
-    static const Purchase video{.name = "ResurrectVideo", .priceType = PurchasePriceType::Ads};
-    static const Purchase coins{.name = "ResurrectCoins", .priceType = PurchasePriceType::Coins, .coinsPrice = 90};
-    purchases.purchasesDictionary.try_emplace(PurchaseId::ResurrectVideo, &video);
-    purchases.purchasesDictionary.try_emplace(PurchaseId::ResurrectCoins, &coins);
+    // The advert's button shows once an advert is ready.
+    for (int wait = 0; wait < 10 && !Models().adsModel->IsRewardedLoaded(); ++wait) Stage::Run(0.5);
 
     for (const Locale& locale : Localization::Instance().Locales()) {
         Localization::Instance().SelectLocale(locale.code);
