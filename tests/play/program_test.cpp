@@ -1,6 +1,10 @@
 #include "content/island/places.h"
+#include "game/shell/settings/localization_model.h"
+#include "game/shell/settings/sound_model.h"
+#include "game/store/coins_model.h"
 #include "game/world/sky/day_night_cycle_model.h"
 #include "kits/character/character_saver.h"
+#include "kits/inventory/inventory_saver.h"
 #include "kits/saving/save_system.h"
 #include "support/engine_test.h"
 #include "support/virtual_display.h"
@@ -87,6 +91,41 @@ TEST_F(ProgramTest, ANewPlayerTapsThroughTheStoryWalksOffAndFindsTheSameSpotNext
     EXPECT_LT(glm::distance(found.position, left.position), 0.02f);
     EXPECT_NEAR(found.heading, left.heading, 0.01f);
     EXPECT_THAT(foundAt.time - leftAt.time, AllOf(testing::Gt(0), testing::Lt(0.01f)));
+}
+
+TEST_F(ProgramTest, APlayerTurnsTheSoundOffPicksChineseBuysAPackByMouseAndFindsAllOfItNextTime) {
+    const VirtualDisplay display;
+    const std::vector<std::string> onDisplay{"DISPLAY=" + display.Name(), "SDL_VIDEODRIVER=x11"};
+    Put("tolvan/preferences.json", R"({"CutsceneFinished": 1})");
+    Put("tolvan/slot-1.json", R"({"version": 1, "records": {
+        "QualityModel": "{\"selectedConfigIndex\": 0, \"configDefined\": true}"}})");
+
+    const auto expectAllKept = [&] {
+        EXPECT_FALSE(Saved<SoundData>("SoundModel").isSoundsOn);
+        EXPECT_EQ(Saved<LocalizationData>("LocalizationModel").selectedLocaleCode, "zh-Hans");
+        EXPECT_EQ(Saved<CoinsData>("CoinsModel").coins, 90);
+        const auto bag = Saved<InventorySaveData>("PlayerInventory").collections.at(0).stacks;
+        ASSERT_EQ(bag.size(), 3);
+        EXPECT_EQ(bag[0].id, 5);
+        EXPECT_EQ(bag[0].amount, 5);
+    };
+
+    Process first = Launch(onDisplay);
+    Await(first, onTheIsland);
+    display.FocusGame();
+    // The settings' gear; the sound's toggle; the language's list, and its second entry; the window's close button.
+    display.Do("mousemove 1220 58 click 1 sleep 1 mousemove 495 452 click 1 sleep 0.5");
+    display.Do("mousemove 888 187 click 1 sleep 1 mousemove 888 329 click 1 sleep 1 mousemove 1012 92 click 1 sleep 1");
+    // The store's bag; the fourth card's price, 60 of the 150 coins that a new game has; the popup; the close button.
+    display.Do("mousemove 1135 58 click 1 sleep 1 mousemove 1039 619 click 1 sleep 1");
+    display.Do("mousemove 640 480 click 1 sleep 1 mousemove 1185 68 click 1 sleep 1");
+    Close(first);
+    expectAllKept();
+
+    Process second = Launch(onDisplay);
+    Await(second, onTheIsland);
+    Close(second);
+    expectAllKept();
 }
 
 TEST_F(ProgramTest, ASecondCopyStopsAndLeavesTheFirstRunning) {
