@@ -4,6 +4,7 @@
 #include "content/creatures/relations.h"
 #include "content/player/player.h"
 #include "content/player/progress.h"
+#include "content/player/talents.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
@@ -45,6 +46,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddStore(scene);
     // Last, since the death screen asks the store and the adverts.
     AddProgress(scene);
+    AddTalents(scene);
     co_return;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/adverts/adverts.h"
 #include "content/player/progress.h"
+#include "content/player/talents.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
@@ -24,9 +25,11 @@ ViewsProvider ViewTemplates() {
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::Message, From(BuildMessageView)},
+        {ViewID::PlayerAttributes, From(BuildPlayerAttributesView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
         {ViewID::Death, From(BuildDeathView)},
         {ViewID::MainMenu, From(BuildMainMenuView)},
+        {ViewID::TalentsButton, From(BuildTalentsButtonView)},
         {ViewID::Coins, From(BuildCoinsView)},
         {ViewID::Settings, From(BuildSettingsView)},
         {ViewID::SettingsButton, From(BuildSettingsButtonView)},

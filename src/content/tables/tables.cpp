@@ -21,6 +21,7 @@ Tables::Tables(const std::filesystem::path& assetsFolder)
     : links(ReadLinks(AuthoredFile(assetsFolder / "links.json"))),
       levels(ReadLevels(AuthoredFile(assetsFolder / "levels.json"))),
       loot(ReadLootTables(AuthoredFile(assetsFolder / "loot.json"))),
-      store(ReadStoreTables(AuthoredFile(assetsFolder / "store.json"), assetsFolder / "icons", loot)) {}
+      store(ReadStoreTables(AuthoredFile(assetsFolder / "store.json"), assetsFolder / "icons", loot)),
+      talents(ReadTalents(AuthoredFile(assetsFolder / "talents.json"), assetsFolder / "icons")) {}
 
 } // namespace Tolvan

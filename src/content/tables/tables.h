@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/tables/store_tables.h"
+#include "content/tables/talents.h"
 #include "engine/core/service.h"
 #include "game/player/leveling/leveling_model.h"
 
@@ -28,6 +29,7 @@ public:
     LevelInfoDictionary levels;
     LootTables loot;
     StoreTables store;
+    TalentTables talents;
 };
 
 } // namespace Tolvan

@@ -4,6 +4,8 @@
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
 #include "game/player/leveling/experience_view.h"
+#include "game/player/talents/player_attributes_view.h"
+#include "game/player/talents/talents_button.h"
 #include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/shell/messages/message_feed.h"
@@ -29,9 +31,13 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                       ButtonsSafeArea),
         ViewRow<ExperienceView, ExperienceViewController>(Id::Experience, ViewID::Experience, Base),
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
+        ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
+                                                                      Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
         ViewRow<DeathView, DeathViewController>(Id::Death, ViewID::Death, Popup),
         ViewRow<MainMenuView, MainMenuViewController>(Id::MainMenu, ViewID::MainMenu, Window),
+        ViewRow<TalentsButtonView, TalentsButtonViewController>(Id::TalentsButton, ViewID::TalentsButton,
+                                                                ButtonsSafeArea),
         ViewRow<CoinsView, CoinsViewController>(Id::Coins, ViewID::Coins, ButtonsSafeArea),
         ViewRow<SettingsView, SettingsViewController>(Id::Settings, ViewID::Settings, Window),
         ViewRow<SettingsButtonView, SettingsButtonViewController>(Id::SettingsButton, ViewID::SettingsButton,
