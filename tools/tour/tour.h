@@ -25,5 +25,6 @@ void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);
 void TourScreens(const Tour& tour);
 void TourStore(const Tour& tour);
+void TourTalents(const Tour& tour);
 
 } // namespace Tolvan

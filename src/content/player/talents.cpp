@@ -16,6 +16,8 @@ using Theme::touchSize;
 
 constexpr Vec2 tileSize{300, 232};
 constexpr int tileColumns = 3;
+// What a list keeps beside its content for the scroll bar.
+constexpr float listBarRoom = 2 * step;
 constexpr float tileIconSize = 88;
 constexpr float detailIconSize = 128;
 
@@ -98,9 +100,12 @@ void BuildPlayerAttributesView(Element& root) {
     view.pointsText = AddLabel(column, {}, Theme::heading.Aligned(Spot::left).In(Theme::accent));
 
     const Element& row = Grow(AddRow(column, Spot::top, 2 * step));
-    Element& grid = AddBox(row, "Talents", {tileColumns * tileSize.x + (tileColumns - 1) * step / 2, 0});
-    grid.Add<GridLayout>(tileSize, step / 2, tileColumns).alignment = Spot::topLeft;
-    view.attributeViews.emplace_back(AddTile(grid));
+    // Three abreast, and on a short screen they scroll.
+    Element& tiles = row.AddChild("Talents");
+    tiles.sizeOffset.x = tileColumns * tileSize.x + (tileColumns - 1) * step / 2 + listBarRoom;
+    tiles.anchorMin.y = 0;
+    tiles.anchorMax.y = 1;
+    view.attributeViews.emplace_back(AddTile(AddGridList(tiles, tileSize).content));
     AddDetails(view, row);
 }
 

@@ -86,13 +86,11 @@ TalentTables ReadTalents(const AuthoredFile& file, const std::filesystem::path& 
     for (const Json& json : file.Expect<Json::List>(file.Root()["talents"], "talents")) {
         const Row talent{file, json, fmt::format("talent {}", tables.talents.size() + 1)};
         const AttributeLevelsData read = ReadTalent(talent, iconsFolder);
-        if (Has(tables.talents, read.attributeType))
-            talent.Refuse("attributeType", "comes twice");
+        if (Has(tables.talents, read.attributeType)) talent.Refuse("attributeType", "comes twice");
         tables.talents.push_back(read);
     }
     // The window opens on it.
-    if (!Has(tables.talents, AttributeType::Health))
-        file.Refuse("talents", "have no Health");
+    if (!Has(tables.talents, AttributeType::Health)) file.Refuse("talents", "have no Health");
     return tables;
 }
 

@@ -50,7 +50,8 @@ bool PlayerAttributesController::CanUpgradeAttribute(AttributeType type) {
     if (!settings) return false;
     const int spent = Attributes().GetSpendedPoints(type);
     if (spent < 0 || spent >= static_cast<int>(settings->levelsData.size())) return false;
-    return Models().levelingModel->PlayerLevel() >= settings->levelsData[static_cast<std::size_t>(spent)].openPlayerLevel;
+    return Models().levelingModel->PlayerLevel() >=
+           settings->levelsData[static_cast<std::size_t>(spent)].openPlayerLevel;
 }
 
 // By then every saver has its record.

@@ -71,16 +71,16 @@ public:
     void ResetAllPoints();
 
     // The bonus of the highest level learned; points beyond the last level keep its bonus.
-    float GetAttributeBonusValue(AttributeType type) const { return GetAttributeBonusValue(type, GetSpendedPoints(type)); }
+    float GetAttributeBonusValue(AttributeType type) const {
+        return GetAttributeBonusValue(type, GetSpendedPoints(type));
+    }
     float GetAttributeBonusValue(AttributeType type, int spendedPoints) const;
 
     // None when the table has no entry of that type.
     const AttributeLevelsData* FindSettings(AttributeType type) const;
 
     int GetAvailableFreePoints() const { return OnGetAvailableFreePoints ? OnGetAvailableFreePoints() : 0; }
-    bool CanUpgradeAttribute(AttributeType type) const {
-        return OnCanUpgradeAttribute && OnCanUpgradeAttribute(type);
-    }
+    bool CanUpgradeAttribute(AttributeType type) const { return OnCanUpgradeAttribute && OnCanUpgradeAttribute(type); }
 
     int ResetOnePointPrice() const { return resetOnePointPrice; }
     const std::vector<AttributeLevelsData>& AttributeLevelDataSettings() const { return attributeLevelDataSettings; }

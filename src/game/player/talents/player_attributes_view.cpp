@@ -68,7 +68,8 @@ void PlayerAttributesViewController::Refresh() {
 }
 
 void PlayerAttributesViewController::RefreshPoints() const {
-    View().pointsText->SetText(fmt::format("{} {}", UiString("Key_Talents_Points"), Attributes().GetAvailableFreePoints()));
+    View().pointsText->SetText(
+        fmt::format("{} {}", UiString("Key_Talents_Points"), Attributes().GetAvailableFreePoints()));
 }
 
 void PlayerAttributesViewController::RefreshTiles() {
@@ -138,11 +139,10 @@ void PlayerAttributesViewController::Reset() {
     question.yesButtonText = UiString("Key_Yes");
     question.noButtonText = UiString("Key_No");
     question.yesClickCallback = [] {
-        Models().purchasesModel->MakePurchaseForCoins(
-            PurchaseId::ResetTalentsPointsCoins, ResetPrice(),
-            [](bool success, const std::optional<PurchaseReward>&) {
-                if (success) Attributes().ResetAllPoints();
-            });
+        Models().purchasesModel->MakePurchaseForCoins(PurchaseId::ResetTalentsPointsCoins, ResetPrice(),
+                                                      [](bool success, const std::optional<PurchaseReward>&) {
+                                                          if (success) Attributes().ResetAllPoints();
+                                                      });
     };
     questionPopupView.Show(ViewConfigID::QuestionPopup, nullptr, std::move(question));
 }
