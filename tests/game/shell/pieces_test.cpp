@@ -51,7 +51,8 @@ TEST_F(PiecesTest, ADragOnARowScrollsItsListWhichCoastsOnAndStopsAtItsEnd) {
     RunSeconds(2);
     EXPECT_EQ(scrolled(), list.content.Size().y - 500);
     EXPECT_EQ(list.bar.Value(), 0);
-    Tap(*rows[5]);
+    // A row scrolled out of the list gets no finger; what lies there is the HUD's.
+    EXPECT_FALSE(TouchGoesTo(*rows[5], rows[5]->GetNode()));
     Tap(*rows[11]);
     EXPECT_THAT(TakeTrace(), ElementsAre("row 2", "row 11"));
 }
