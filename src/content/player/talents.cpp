@@ -12,7 +12,6 @@ namespace Tolvan {
 namespace {
 
 using Theme::step;
-using Theme::touchSize;
 
 constexpr Vec2 tileSize{300, 232};
 constexpr int tileColumns = 3;

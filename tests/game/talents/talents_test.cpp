@@ -143,8 +143,8 @@ TEST_F(TalentsTest, EachTalentReachesItsModelAtOnceAndLeavesItOnReset) {
         {MagicAttack, [&] { return bonuses.MagicAttackBonus(); }},
         {CritChance, [] { return Models().playerAttackCriticalModel->CriticalChance(); }},
     };
-    std::vector<float> before;
-    for (const auto& [type, effect] : effects) before.push_back(effect());
+    std::vector<float> before(effects.size());
+    std::ranges::transform(effects, before.begin(), [](const auto& effect) { return effect.second(); });
     const float normalJump = jump();
     const float normalFall = falls.MinDamageHeight();
 
@@ -244,7 +244,7 @@ TEST_F(TalentsTest, AFaultyTalentTableIsRefused) {
              {talent("Health", "talent_health", "Key_Talent_Health",
                      level + R"(, {"openPlayerLevel": 1, "attributeBonus": 20})"),
               "talent 1 level 2 openPlayerLevel opens before"},
-             {health + "," + health, "talent 2 attributeType comes twice"},
+             {fmt::format("{0},{0}", health), "talent 2 attributeType comes twice"},
              {talent("Armor", "talent_armor", "Key_Talent_Armor", level), "have no Health"},
          }) {
         Put("talents.json", fmt::format(R"({{"resetOnePointPrice": 3, "talents": [{}]}})", talents));
