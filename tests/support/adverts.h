@@ -26,6 +26,12 @@ AdvertPlayer* Shown() {
     return Network::Running()->GetNode().template FindBelow<AdvertPlayer>();
 }
 
+// Whether the first network's strip is on the screen. Only that network serves banners.
+inline bool BannerShows() {
+    const AdvertBanner* banner = BeaconAds::Running()->GetNode().FindBelow<AdvertBanner>();
+    return banner && banner->GetNode().IsActiveInTree();
+}
+
 // Plays the advert on the screen to its end, or skips it at once, and closes it by its button.
 inline void Watch(AdvertPlayer& advert, bool toTheEnd) {
     if (toTheEnd) RunRealSeconds(advert.seconds);

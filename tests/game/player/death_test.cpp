@@ -79,10 +79,6 @@ protected:
     }
 
     static bool Shows(const Ref<Node>& button) { return button->IsActiveInTree(); }
-    static bool ShowsBanner() {
-        const AdvertBanner* banner = BeaconAds::Running()->GetNode().FindBelow<AdvertBanner>();
-        return banner && banner->GetNode().IsActiveInTree();
-    }
 
     static float LossFromHit() {
         const float before = Health().Health();
@@ -109,7 +105,7 @@ TEST_F(DeathTest, AFallFromAHeightKillsPausesAndShowsWhatDyingCosts) {
     EXPECT_FALSE(Shows(Screen()->resurrectCoinsButtonGO));
     EXPECT_THAT(TakeTrace(), ElementsAre("lose"));
     RunRealSeconds(2);
-    EXPECT_TRUE(ShowsBanner());
+    EXPECT_TRUE(BannerShows());
     for (const Ref<ButtonView>& button : Screen()->GetNode().FindAllBelow<ButtonView>())
         EXPECT_TRUE(TouchGoesTo(*button, button->GetNode())) << button->GetNode().name << " lies under the banner";
 
@@ -119,7 +115,7 @@ TEST_F(DeathTest, AFallFromAHeightKillsPausesAndShowsWhatDyingCosts) {
     EXPECT_EQ(Views().ActiveViews(ViewConfigID::Death).size(), 1);
 
     Views().Hide(Screen());
-    EXPECT_FALSE(ShowsBanner());
+    EXPECT_FALSE(BannerShows());
     Models().levelingModel->SetPlayerLevel(40);
     Health().OnChanged.Raise();
     EXPECT_EQ(Screen()->penaltyText->Text(), "-20% equipment durability\n-0 Exp");
@@ -140,7 +136,7 @@ TEST_F(DeathTest, RestartBringsThePlayerBackToTheBeachAndTakesTheExperience) {
 
     Press("Restart");
     EXPECT_FALSE(Screen());
-    EXPECT_FALSE(ShowsBanner());
+    EXPECT_FALSE(BannerShows());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(TakeTrace(), ElementsAre("restart"));
     EXPECT_LT(glm::distance(Models().playerGO->Position(), Places::start.position), 0.5f);
@@ -217,7 +213,7 @@ TEST_F(DeathTest, WithNoAdvertToWatchCoinsReviveAndAfterARealMoneyPurchaseNoBann
     EXPECT_FALSE(Shows(Screen()->resurrectVideoButtonGO));
     EXPECT_THAT(TakeTrace(), ElementsAre("lose"));
     RunRealSeconds(2);
-    EXPECT_FALSE(ShowsBanner());
+    EXPECT_FALSE(BannerShows());
 
     Press("ResurrectCoins");
     EXPECT_TRUE(!Screen() && Health().IsFull() && Time::Scale() == 1);

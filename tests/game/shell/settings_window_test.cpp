@@ -16,6 +16,7 @@
 #include "game/store/purchases_model.h"
 #include "game/store/rate_game_model.h"
 #include "kits/localization/localization.h"
+#include "support/adverts.h"
 #include "support/hud.h"
 
 namespace Tolvan {
@@ -28,14 +29,6 @@ using testing::Pointee;
 
 class SettingsWindowTest : public GameTest {
 protected:
-    SettingsWindowTest() { FakeAdverts(); }
-
-    // The advert network is outside the game.
-    static void FakeAdverts() {
-        Models().adsModel->OnShowBanner = Noting("banner shown");
-        Models().adsModel->OnHideBanner = Noting("banner hidden");
-    }
-
     static SettingsView& Open() {
         Tap(*ShownView<SettingsButtonView>(ViewConfigID::SettingsButton).GetNode().FindBelow<Button>());
         return ShownView<SettingsView>(ViewConfigID::Settings);
@@ -77,10 +70,14 @@ protected:
 TEST_F(SettingsWindowTest, TheButtonOpensAWindowThatPausesUntilItIsClosedOrThePlayerDies) {
     SettingsView& window = Open();
     EXPECT_EQ(Time::Scale(), 0);
+    RunUntilAdvertsLoad();
+    EXPECT_TRUE(BannerShows());
+    for (const Ref<ButtonView>& button : window.GetNode().FindAllBelow<ButtonView>())
+        EXPECT_TRUE(TouchGoesTo(*button, button->GetNode())) << button->Text() << " lies under the banner";
     Close(window);
     EXPECT_FALSE(Views().IsShow(ViewConfigID::Settings));
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_THAT(TakeTrace(), ElementsAre("banner shown", "banner hidden"));
+    EXPECT_FALSE(BannerShows());
 
     Models().gamePauseModel->Pause(GamePauseSource::MainMenu);
     Open();
@@ -94,8 +91,10 @@ TEST_F(SettingsWindowTest, TheButtonOpensAWindowThatPausesUntilItIsClosedOrThePl
 
 TEST_F(SettingsWindowTest, OnlyAPlayerWhoNeverPaidSeesABanner) {
     Models().purchasesModel->SetAnyRealMoneyPurchaseWasMade(true);
-    Close(Open());
-    EXPECT_THAT(TakeTrace(), ElementsAre("banner hidden"));
+    SettingsView& window = Open();
+    RunUntilAdvertsLoad();
+    EXPECT_FALSE(BannerShows());
+    Close(window);
 }
 
 TEST_F(SettingsWindowTest, EveryControlTakesEffectAtOnceAndOutlastsARestart) {
