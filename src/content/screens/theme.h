@@ -138,7 +138,7 @@ inline constexpr Area experience{Spot::bottom, {800, touchSize}, {0, step}};
 inline constexpr Area hotbar{Spot::bottom, {800, 120}, {0, experience.offset.y + experience.size.y + step}};
 
 // The menu buttons share the top row, each HUD view in its own place, from the right. The coin balance is two wide.
-enum class MenuButton { Settings, Store, FreeCoins, Coins, Map = Coins + 2, Quests, Talents, Craft, Inventory, Debug };
+enum class MenuButton { Settings, Store, FreeCoins, Coins, Talents = Coins + 2, Craft, Inventory, Quests, Map, Debug };
 
 constexpr Area MenuButtonArea(MenuButton button) {
     const float size = menuButtons.size.y;
