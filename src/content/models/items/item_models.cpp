@@ -1,0 +1,95 @@
+#include "content/models/items/items.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Tolvan::Model {
+namespace {
+
+struct Entry {
+    std::string_view name;
+    ItemRecipe recipe;
+};
+
+constexpr std::array models{
+    Entry{"Axe Iron", AxeIron},
+    Entry{"Axe Steel", AxeSteel},
+    Entry{"Axe Stone", AxeStone},
+    Entry{"Bag Small", BagSmall},
+    Entry{"Bamboo", Bamboo},
+    Entry{"Banana", Banana},
+    Entry{"Berries", Berries},
+    Entry{"Bone", Bone},
+    Entry{"Boots Iron", BootsIron},
+    Entry{"Boots Leather", BootsLeather},
+    Entry{"Boots Steel", BootsSteel},
+    Entry{"Bow Long", BowLong},
+    Entry{"Bow Recurve", BowRecurve},
+    Entry{"Bow Wooden", BowWooden},
+    Entry{"Cap Iron", CapIron},
+    Entry{"Cap Leather", CapLeather},
+    Entry{"Cap Steel", CapSteel},
+    Entry{"Chest Small", ChestSmall},
+    Entry{"Clay", Clay},
+    Entry{"Cloth", Cloth},
+    Entry{"Club Wooden", ClubWooden},
+    Entry{"Coconut", Coconut},
+    Entry{"Copper Ore", CopperOre},
+    Entry{"Fiber", Fiber},
+    Entry{"Fire", Fire},
+    Entry{"Fish Baked", FishBaked},
+    Entry{"Fish Raw", FishRaw},
+    Entry{"Flint", Flint},
+    Entry{"Health Potion", HealthPotion},
+    Entry{"Iron Ingot", IronIngot},
+    Entry{"Iron Ore", IronOre},
+    Entry{"Jacket Iron", JacketIron},
+    Entry{"Jacket Leather", JacketLeather},
+    Entry{"Jacket Steel", JacketSteel},
+    Entry{"Journal Page", JournalPage},
+    Entry{"Leather", Leather},
+    Entry{"Mana Potion", ManaPotion},
+    Entry{"Meat", Meat},
+    Entry{"Meat Baked", MeatBaked},
+    Entry{"Mushroom", Mushroom},
+    Entry{"Old Key", OldKey},
+    Entry{"Pants Iron", PantsIron},
+    Entry{"Pants Leather", PantsLeather},
+    Entry{"Pants Steel", PantsSteel},
+    Entry{"Pickaxe Iron", PickaxeIron},
+    Entry{"Pickaxe Steel", PickaxeSteel},
+    Entry{"PickaxeStone", PickaxeStone},
+    Entry{"Plank", Plank},
+    Entry{"Powder Keg", PowderKeg},
+    Entry{"Rope", Rope},
+    Entry{"Rune Fire", RuneFire},
+    Entry{"Rune Frost", RuneFrost},
+    Entry{"Rune Heal", RuneHeal},
+    Entry{"Rune Stun", RuneStun},
+    Entry{"Seeds Berry", SeedsBerry},
+    Entry{"Seeds Corn", SeedsCorn},
+    Entry{"Spear Wooden", SpearWooden},
+    Entry{"Stone", Stone},
+    Entry{"Sword Iron", SwordIron},
+    Entry{"Sword Steel", SwordSteel},
+    Entry{"Torch", Torch},
+    Entry{"Water Bottle", WaterBottle},
+    Entry{"Wood", Wood},
+};
+
+static_assert(std::ranges::is_sorted(models, {}, &Entry::name));
+
+} // namespace
+
+ItemRecipe ItemModel(std::string_view itemName) {
+    const auto found = std::ranges::lower_bound(models, itemName, {}, &Entry::name);
+    return found != models.end() && found->name == itemName ? found->recipe : nullptr;
+}
+
+std::vector<std::string_view> ModelledItems() {
+    std::vector<std::string_view> names;
+    for (const Entry& entry : models) names.push_back(entry.name);
+    return names;
+}
+
+} // namespace Tolvan::Model
