@@ -20,6 +20,7 @@ private:
 
 void TourAdverts(const Tour& tour);
 void TourCutscene(const Tour& tour);
+void TourItems(const Tour& tour);
 void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);

@@ -1,0 +1,75 @@
+#include "content/models/items/items.h"
+
+#include "content/shapes/palette.h"
+#include "content/shapes/parts.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/framework/models_holder.h"
+#include "game/framework/views/views_system.h"
+#include "tour/tour.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace Tolvan {
+namespace {
+
+// Out over the open sea, where nothing of the island stands in the light.
+constexpr Vec3 table{-60, 13, -60};
+constexpr int columns = 8;
+constexpr float spacing = 1.1f;
+// Each item is shown at about this size, whatever its own.
+constexpr float shownSize = 0.8f;
+
+MeshPtr MeshOfItem(Model::ItemRecipe recipe) {
+    const Vec3 size = recipe(Form()).Extent().Size();
+    const float scale = shownSize / std::max({size.x, size.y, size.z});
+    MeshPtr mesh;
+    for (int level = Form::count - 1; level >= 0; --level)
+        mesh = MakeMesh(recipe(Form(level)).Scale(scale).faces, mesh);
+    return mesh;
+}
+
+Vec3 Cell(int index) {
+    return table + Vec3{(static_cast<float>(index % columns) - (columns - 1) / 2.0f) * spacing, 0,
+                        -static_cast<float>(index / columns) * spacing};
+}
+
+void LayOut(Node& parent, const std::vector<std::string_view>& names) {
+    const float depth = spacing * static_cast<float>((names.size() + columns - 1) / columns);
+    Node& ground = parent.AddChild("ItemTable");
+    ground.SetLocalPosition(table + Vec3{0, -0.2f, -depth / 2 + spacing / 2});
+    ground.Add<MeshRenderer>(
+        MakeMesh(Block({spacing * columns + 1, 0.2f, depth + 1}).Paint(Palette::sand).Mottle(0.03f).faces));
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        Node& item = parent.AddChild(std::string(names[index]));
+        item.SetLocalPosition(Cell(static_cast<int>(index)));
+        item.SetLocalRotation(FromEuler({0, -25, 0}));
+        item.Add<MeshRenderer>(MeshOfItem(Model::ItemModel(names[index]))).blobRadius = 0.3f;
+    }
+}
+
+} // namespace
+
+void TourItems(const Tour& tour) {
+    Stage stage;
+    Stage::RunUntilControl();
+    Views().GetNode().SetActive(false);
+    Stage::SetTimeOfDay(0.42f);
+    const std::vector<std::string_view> names = Model::ModelledItems();
+    LayOut(*Models().playerGO->Parent(), names);
+
+    const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
+    Stage::StandAt(table + Vec3{0, 6, 3.5f}, 180, 42);
+    Stage::Run(0.1);
+    tour.Shoot(stage, "items-all");
+    // Two rows at a time, near enough to read each one.
+    for (int row = 0; row < rows; row += 2) {
+        const Vec3 middle = (Cell(row * columns) + Cell(row * columns + columns - 1)) / 2.0f - Vec3{0, 0, spacing / 2};
+        Stage::StandAt(middle + Vec3{0, 1.2f, 2.2f}, 180, 32);
+        Stage::Run(0.1);
+        tour.Shoot(stage, fmt::format("items-rows-{}", row / 2 + 1));
+    }
+}
+
+} // namespace Tolvan
