@@ -66,7 +66,7 @@ void TourItems(const Tour& tour) {
     // Two rows at a time, near enough to read each one.
     for (int row = 0; row < rows; row += 2) {
         const Vec3 middle = (Cell(row * columns) + Cell(row * columns + columns - 1)) / 2.0f - Vec3{0, 0, spacing / 2};
-        Stage::StandAt(middle + Vec3{0, 1.2f, 2.2f}, 180, 32);
+        Stage::StandAt(middle + Vec3{0, 0.9f, 3.4f}, 180, 36);
         Stage::Run(0.1);
         tour.Shoot(stage, fmt::format("items-rows-{}", row / 2 + 1));
     }

@@ -39,7 +39,7 @@ Shape Cap(Tier tier, Form form) {
         cap += Lathe({{0.128f, 0.0f}, {0.15f, 0.01f}}, sides, Ends::Open).Paint(Shaded(hide, 0.85f)).TwoSided();
     if (tier != Tier::Leather) cap += Block({0.025f, 0.09f, 0.015f}).Paint(Trim(tier)).Move({0, 0, 0.12f});
     if (tier == Tier::Steel)
-        cap += Slab({{-0.09f, 0}, {0.1f, 0}, {0.06f, 0.07f}, {-0.08f, 0.05f}}, 0.02f)
+        cap += Slab({{-0.08f, 0}, {0.09f, 0}, {0.05f, 0.05f}, {-0.07f, 0.035f}}, 0.016f)
                    .Paint(red)
                    .Turn(90)
                    .Move({0, 0.15f, 0});
@@ -72,18 +72,23 @@ Shape Jacket(Tier tier, Form form) {
 Shape Pants(Tier tier, Form form) {
     const int sides = form.Pick(7, 5, 4);
     const auto leg = [&](float side) {
-        return Tube({{{side * 0.075f, 0.72f, 0}, 0.08f},
-                     {{side * 0.085f, 0.38f, 0.01f}, 0.065f},
-                     {{side * 0.09f, 0.02f, 0}, 0.055f}},
+        return Tube({{{side * 0.08f, 0.72f, 0}, 0.085f},
+                     {{side * 0.1f, 0.38f, 0.01f}, 0.068f},
+                     {{side * 0.125f, 0.02f, 0}, 0.06f}},
                     sides, Ends::Both)
-            .Paint(Shaded(Main(tier), 0.8f), Main(tier));
+                   .Paint(Shaded(Main(tier), 0.8f), Main(tier)) +
+               Lathe({{0.066f, 0}, {0.066f, 0.05f}}, sides, Ends::Open)
+                   .Paint(Trim(tier))
+                   .Move({side * 0.124f, 0.01f, 0});
     };
     Shape pants = leg(1) + leg(-1) +
-                  Lathe({{0.16f, 0.66f}, {0.165f, 0.8f}}, sides, Ends::Both).Scale({1, 1, 0.62f}).Paint(Main(tier));
-    pants += Lathe({{0.168f, 0.76f}, {0.168f, 0.8f}}, sides, Ends::Open).Scale({1, 1, 0.63f}).Paint(Trim(tier));
+                  Lathe({{0.06f, 0.5f}, {0.17f, 0.64f}, {0.175f, 0.8f}}, sides, Ends::Both)
+                      .Scale({1, 1, 0.62f})
+                      .Paint(Main(tier));
+    pants += Lathe({{0.178f, 0.75f}, {0.178f, 0.8f}}, sides, Ends::Open).Scale({1, 1, 0.63f}).Paint(Trim(tier));
     if (tier != Tier::Leather)
-        pants += (Lump({0.05f, 0.06f, 0.03f}, 5, 1).Move({0.085f, 0.38f, 0.07f}) +
-                  Lump({0.05f, 0.06f, 0.03f}, 5, 1).Move({-0.085f, 0.38f, 0.07f}))
+        pants += (Lump({0.05f, 0.06f, 0.03f}, 5, 1).Move({0.1f, 0.38f, 0.07f}) +
+                  Lump({0.05f, 0.06f, 0.03f}, 5, 1).Move({-0.1f, 0.38f, 0.07f}))
                      .Paint(Trim(tier));
     return pants;
 }
@@ -96,7 +101,7 @@ Shape Boots(Tier tier, Form form) {
                         .Cut([](Vec3 middle) { return middle.y < -0.01f; })
                         .Paint(Main(tier))
                         .Move({0, 0.01f, 0.05f}) +
-                    Block({0.1f, 0.015f, 0.22f}).Paint(Trim(tier)).Move({0, 0, 0.04f});
+                    Block({0.1f, 0.015f, 0.22f}).Paint(Shaded(Main(tier), 0.55f)).Move({0, 0, 0.04f});
         return one.Move({side * 0.07f, 0, 0});
     };
     return boot(1) + boot(-1);

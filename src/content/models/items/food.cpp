@@ -59,7 +59,7 @@ Shape Berries(Form form) {
         const float angle = 2.4f * static_cast<float>(index);
         const float ring = index == 0 ? 0 : 0.03f;
         bunch +=
-            Lump(Vec3{0.022f + 0.003f * Wobble(index)}, form.Pick(5, 4, 3), 2)
+            Lump(Vec3{0.022f + 0.003f * Wobble(index)}, form.Pick(6, 5, 3), form.Pick(3, 2, 2))
                 .Paint(Shaded(red, 0.75f), red)
                 .Move({ring * std::cos(angle), 0.022f + 0.03f * static_cast<float>(index % 3) * (index == 0 ? 0 : 0.6f),
                        ring * std::sin(angle)});

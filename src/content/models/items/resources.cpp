@@ -146,8 +146,8 @@ Shape Plank(Form form) {
 
 Shape Cloth(Form form) {
     const auto fold = [&](float width) {
-        Shape piece = Block({width, 0.04f, 0.22f}, form.IsFull() ? 0.015f : 0).Paint(canvas);
-        return piece.PaintWhere(blue, [](Vec3 middle) { return std::abs(middle.x) < 0.03f; });
+        return Block({width, 0.04f, 0.22f}, form.IsFull() ? 0.015f : 0).Paint(canvas) +
+               Block({0.05f, 0.042f, 0.224f}).Paint(blue).Move({width * 0.25f, -0.001f, 0});
     };
     return fold(0.32f) + fold(0.3f).Turn(4).Move({0, 0.04f, 0}) + fold(0.28f).Turn(-3).Move({0, 0.08f, 0});
 }

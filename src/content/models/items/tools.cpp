@@ -22,7 +22,7 @@ Shape AxeHead(Color metal, Form form) {
 }
 
 Shape MetalAxe(Color metal, Form form) {
-    return Haft(0.62f, 0.018f, form) + AxeHead(metal, form).Move({0, 0.55f, 0});
+    return Haft(0.62f, 0.02f, form) + AxeHead(metal, form).Scale(1.3f).Move({0, 0.54f, 0});
 }
 
 // Pointed both ways across the top of the haft, bowed downwards.
@@ -61,11 +61,11 @@ Shape Bow(float height, float bend, float recurve, Color wood, Form form) {
         const float fromMiddle = 2 * along - 1;
         const float tip = std::pow(std::abs(fromMiddle), 6.0f);
         stave.push_back({{-bend * (1 - fromMiddle * fromMiddle) + recurve * tip, height * along, 0},
-                         0.02f * (1 - 0.55f * std::abs(fromMiddle))});
+                         0.027f * (1 - 0.5f * std::abs(fromMiddle))});
     }
     const Vec3 top = stave.back().position;
     const Vec3 bottom = stave.front().position;
-    return Tube(stave, form.Pick(5, 4, 3), Ends::Both).Paint(wood) + Rod(bottom, top, 0.004f, 3).Paint(canvas) +
+    return Tube(stave, form.Pick(5, 4, 3), Ends::Both).Paint(wood) + Rod(bottom, top, 0.006f, 3).Paint(canvas) +
            Rod({-bend - 0.002f, height * 0.44f, 0}, {-bend - 0.002f, height * 0.56f, 0}, 0.025f, 5).Paint(hide);
 }
 
