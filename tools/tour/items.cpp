@@ -31,12 +31,15 @@ MeshPtr MeshOfItem(Model::ItemRecipe recipe) {
 }
 
 Vec3 Cell(int index) {
-    return table + Vec3{(static_cast<float>(index % columns) - (columns - 1) / 2.0f) * spacing, 0,
-                        -static_cast<float>(index / columns) * spacing};
+    const int row = index / columns;
+    const int column = index % columns;
+    return table +
+           Vec3{(static_cast<float>(column) - (columns - 1) / 2.0f) * spacing, 0, -static_cast<float>(row) * spacing};
 }
 
 void LayOut(Node& parent, const std::vector<std::string_view>& names) {
-    const float depth = spacing * static_cast<float>((names.size() + columns - 1) / columns);
+    const std::size_t rows = (names.size() + columns - 1) / columns;
+    const float depth = spacing * static_cast<float>(rows);
     Node& ground = parent.AddChild("ItemTable");
     ground.SetLocalPosition(table + Vec3{0, -0.2f, -depth / 2 + spacing / 2});
     ground.Add<MeshRenderer>(

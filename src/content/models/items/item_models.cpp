@@ -88,6 +88,7 @@ ItemRecipe ItemModel(std::string_view itemName) {
 
 std::vector<std::string_view> ModelledItems() {
     std::vector<std::string_view> names;
+    names.reserve(models.size());
     for (const Entry& entry : models) names.push_back(entry.name);
     return names;
 }
