@@ -52,7 +52,9 @@ inline constexpr Color sandstone = Rgb(0xe2c996);
 inline constexpr Color clay = Rgb(0xc4663f);
 inline constexpr Color gloom = Rgb(0x15121c);
 
+// Iron is dark and dull; steel is bright, with a cold edge.
 inline constexpr Color iron = Rgb(0x5a6070);
+inline constexpr Color steel = Rgb(0xa9b4c8);
 inline constexpr Color copper = Rgb(0xe08442);
 inline constexpr Color gold = Rgb(0xf7c63e);
 inline constexpr Color crystal = Rgb(0x5fe3e8);

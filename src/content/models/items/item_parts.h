@@ -1,13 +1,10 @@
-// What the item models share: the tiers' metals and the handles that tools are held by.
+// What the item models share: the handles that tools are held by.
 #pragma once
 
 #include "content/shapes/palette.h"
 #include "content/shapes/parts.h"
 
 namespace Tolvan::Model {
-
-// Iron is dark and dull; steel is bright, with a cold edge.
-inline constexpr Color steel = Rgb(0xa9b4c8);
 
 // A wooden haft up +y from the origin, with a wrapped grip at its foot.
 Shape Haft(float length, float radius, Form form);
