@@ -7,8 +7,6 @@ using namespace Palette;
 
 namespace {
 
-enum class Tier { Leather, Iron, Steel };
-
 Color Main(Tier tier) {
     switch (tier) {
     case Tier::Leather: return hide;
@@ -29,6 +27,8 @@ Color Trim(Tier tier) {
 }
 
 // A dome that sits over the origin, open at the bottom.
+} // namespace
+
 Shape Cap(Tier tier, Form form) {
     const int sides = form.Pick(9, 7, 5);
     Shape cap =
@@ -105,45 +105,6 @@ Shape Boots(Tier tier, Form form) {
         return one.Move({side * 0.07f, 0, 0});
     };
     return boot(1) + boot(-1);
-}
-
-} // namespace
-
-Shape CapLeather(Form form) {
-    return Cap(Tier::Leather, form);
-}
-Shape CapIron(Form form) {
-    return Cap(Tier::Iron, form);
-}
-Shape CapSteel(Form form) {
-    return Cap(Tier::Steel, form);
-}
-Shape JacketLeather(Form form) {
-    return Jacket(Tier::Leather, form);
-}
-Shape JacketIron(Form form) {
-    return Jacket(Tier::Iron, form);
-}
-Shape JacketSteel(Form form) {
-    return Jacket(Tier::Steel, form);
-}
-Shape PantsLeather(Form form) {
-    return Pants(Tier::Leather, form);
-}
-Shape PantsIron(Form form) {
-    return Pants(Tier::Iron, form);
-}
-Shape PantsSteel(Form form) {
-    return Pants(Tier::Steel, form);
-}
-Shape BootsLeather(Form form) {
-    return Boots(Tier::Leather, form);
-}
-Shape BootsIron(Form form) {
-    return Boots(Tier::Iron, form);
-}
-Shape BootsSteel(Form form) {
-    return Boots(Tier::Steel, form);
 }
 
 } // namespace Tolvan::Model

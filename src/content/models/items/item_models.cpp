@@ -6,6 +6,11 @@
 namespace Tolvan::Model {
 namespace {
 
+template <Shape (*Make)(Tier, Form), Tier tier>
+Shape Worn(Form form) {
+    return Make(tier, form);
+}
+
 struct Entry {
     std::string_view name;
     ItemRecipe recipe;
@@ -20,15 +25,15 @@ constexpr std::array models{
     Entry{"Banana", Banana},
     Entry{"Berries", Berries},
     Entry{"Bone", Bone},
-    Entry{"Boots Iron", BootsIron},
-    Entry{"Boots Leather", BootsLeather},
-    Entry{"Boots Steel", BootsSteel},
+    Entry{"Boots Iron", Worn<Boots, Tier::Iron>},
+    Entry{"Boots Leather", Worn<Boots, Tier::Leather>},
+    Entry{"Boots Steel", Worn<Boots, Tier::Steel>},
     Entry{"Bow Long", BowLong},
     Entry{"Bow Recurve", BowRecurve},
     Entry{"Bow Wooden", BowWooden},
-    Entry{"Cap Iron", CapIron},
-    Entry{"Cap Leather", CapLeather},
-    Entry{"Cap Steel", CapSteel},
+    Entry{"Cap Iron", Worn<Cap, Tier::Iron>},
+    Entry{"Cap Leather", Worn<Cap, Tier::Leather>},
+    Entry{"Cap Steel", Worn<Cap, Tier::Steel>},
     Entry{"Chest Small", ChestSmall},
     Entry{"Clay", Clay},
     Entry{"Cloth", Cloth},
@@ -43,9 +48,9 @@ constexpr std::array models{
     Entry{"Health Potion", HealthPotion},
     Entry{"Iron Ingot", IronIngot},
     Entry{"Iron Ore", IronOre},
-    Entry{"Jacket Iron", JacketIron},
-    Entry{"Jacket Leather", JacketLeather},
-    Entry{"Jacket Steel", JacketSteel},
+    Entry{"Jacket Iron", Worn<Jacket, Tier::Iron>},
+    Entry{"Jacket Leather", Worn<Jacket, Tier::Leather>},
+    Entry{"Jacket Steel", Worn<Jacket, Tier::Steel>},
     Entry{"Journal Page", JournalPage},
     Entry{"Leather", Leather},
     Entry{"Mana Potion", ManaPotion},
@@ -53,9 +58,9 @@ constexpr std::array models{
     Entry{"Meat Baked", MeatBaked},
     Entry{"Mushroom", Mushroom},
     Entry{"Old Key", OldKey},
-    Entry{"Pants Iron", PantsIron},
-    Entry{"Pants Leather", PantsLeather},
-    Entry{"Pants Steel", PantsSteel},
+    Entry{"Pants Iron", Worn<Pants, Tier::Iron>},
+    Entry{"Pants Leather", Worn<Pants, Tier::Leather>},
+    Entry{"Pants Steel", Worn<Pants, Tier::Steel>},
     Entry{"Pickaxe Iron", PickaxeIron},
     Entry{"Pickaxe Steel", PickaxeSteel},
     Entry{"PickaxeStone", PickaxeStone},

@@ -63,19 +63,12 @@ Shape BowWooden(Form form);
 Shape BowRecurve(Form form);
 Shape BowLong(Form form);
 
-// Worn.
-Shape CapLeather(Form form);
-Shape CapIron(Form form);
-Shape CapSteel(Form form);
-Shape JacketLeather(Form form);
-Shape JacketIron(Form form);
-Shape JacketSteel(Form form);
-Shape PantsLeather(Form form);
-Shape PantsIron(Form form);
-Shape PantsSteel(Form form);
-Shape BootsLeather(Form form);
-Shape BootsIron(Form form);
-Shape BootsSteel(Form form);
+// Worn, each piece in three tiers.
+enum class Tier { Leather, Iron, Steel };
+Shape Cap(Tier tier, Form form);
+Shape Jacket(Tier tier, Form form);
+Shape Pants(Tier tier, Form form);
+Shape Boots(Tier tier, Form form);
 
 // Cast, opened and found.
 Shape RuneFire(Form form);
