@@ -90,4 +90,9 @@ struct PurchaseReward {
 // Whether it was bought, and what it gave: none on failure, and for a purchase that gives nothing.
 using PurchaseCallback = std::function<void(bool success, const std::optional<PurchaseReward>& reward)>;
 
+// Answers a purchase that did not happen. The callback may be none.
+inline void Refuse(const PurchaseCallback& callback) {
+    if (callback) callback(false, std::nullopt);
+}
+
 } // namespace Tolvan

@@ -8,18 +8,6 @@
 #include "kits/inventory/inventory.h"
 
 namespace Tolvan {
-namespace {
-
-void Refuse(const PurchaseCallback& answer) {
-    if (answer) answer(false, std::nullopt);
-}
-
-bool IsRewardedLoaded() {
-    return Models().adsModel && Models().adsModel->IsRewardedLoaded();
-}
-
-} // namespace
-
 void PurchasesController::Enabled() {
     playerInventory = Models().playerGO->FindBelow<Inventory>();
     PurchasesModel& model = *Models().purchasesModel;
@@ -46,7 +34,7 @@ bool PurchasesController::IsCanMakePurchase(const Purchase& purchase) const {
     case PurchasePriceType::Free:
     case PurchasePriceType::RealPaiement: return true;
     case PurchasePriceType::Coins: return Models().coinsModel->Coins() >= purchase.coinsPrice;
-    case PurchasePriceType::Ads: return IsRewardedLoaded();
+    case PurchasePriceType::Ads: return Models().adsModel->IsRewardedLoaded();
     }
     return false;
 }

@@ -1,14 +1,6 @@
 #include "game/store/purchases_model.h"
 
 namespace Tolvan {
-namespace {
-
-void Refuse(const PurchaseCallback& callback) {
-    if (callback) callback(false, std::nullopt);
-}
-
-} // namespace
-
 const Purchase* PurchasesModel::GetPurchase(PurchaseId id) const {
     const auto found = purchasesDictionary.find(id);
     return found == purchasesDictionary.end() ? nullptr : found->second;

@@ -45,7 +45,7 @@ void StoreController::BuyProduct(const std::string& id, PurchaseCallback callbac
     if (!callback) return;
     const StoreProduct* product = Models().storeModel->GetProduct(id);
     const PurchasesModel& purchases = *Models().purchasesModel;
-    if (!product || !purchases.IsCanMakePurchase(product->purchase)) return callback(false, std::nullopt);
+    if (!product || !purchases.IsCanMakePurchase(product->purchase)) return Refuse(callback);
     purchases.MakePurchase(product->purchase, [product, callback = std::move(callback)](
                                                   bool success, const std::optional<PurchaseReward>& reward) {
         StoreModel& model = *Models().storeModel;

@@ -16,10 +16,6 @@ std::string UiString(std::string_view key) {
     return Localization::Instance().Text("UI Table", key);
 }
 
-bool IsRewardedLoaded() {
-    return Models().adsModel && Models().adsModel->IsRewardedLoaded();
-}
-
 // The remaining time in the card's format. Whole days are left out, and what has passed shows as nothing left.
 void ShowTimeLeft(Label& label, double seconds) {
     const auto whole = static_cast<long>(std::floor(std::max(seconds, 0.0)));
@@ -72,7 +68,7 @@ void StoreProductView::Enabled() {
     subscriptions.Add(Models().storeModel->OnSaveDataChanged, this, [this] {
         if (product && product->limitation != ProductLimitation::None) SetupView();
     });
-    if (Models().adsModel) subscriptions.Add(Models().adsModel->OnRewardedLoaded, this, &StoreProductView::SetupView);
+    subscriptions.Add(Models().adsModel->OnRewardedLoaded, this, &StoreProductView::SetupView);
     subscriptions.Add(Localization::Instance().OnSelectedLocaleChanged, this, &StoreProductView::SetupView);
 }
 
@@ -177,7 +173,7 @@ void StoreProductView::ShowReward() const {
 
 void StoreProductView::UpdateButtonState() const {
     const bool available = Models().storeModel->IsProductAvailable(product->id);
-    const bool paid = product->purchase->priceType != PurchasePriceType::Ads || IsRewardedLoaded();
+    const bool paid = product->purchase->priceType != PurchasePriceType::Ads || Models().adsModel->IsRewardedLoaded();
     for (const Ref<ButtonView>& button : {buyCoinsButton, buyVideoButton, buyRealButton})
         if (button->Interactable() != (available && paid)) button->SetInteractable(available && paid);
 }
