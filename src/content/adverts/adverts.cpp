@@ -2,6 +2,7 @@
 
 #include "content/scenes/main_scene_builder.h"
 #include "content/screens/control_pieces.h"
+#include "content/screens/interface.h"
 #include "content/tables/tables.h"
 #include "engine/ui/canvas.h"
 #include "game/store/ads/ads_controller.h"
@@ -31,6 +32,8 @@ AdvertLook ThemedLook() {
         .caption = type(Theme::caption),
         .onMark = type(Theme::strong.In(Theme::inkOnAccent)),
         .picture = Sprite::Picture("advert_placeholder"),
+        // Over the HUD, under the windows, so that a window opened while a banner shows can be used whole.
+        .bannerSortingOrder = SortingOrderOf(LayerID::Window) - 1,
     };
 }
 

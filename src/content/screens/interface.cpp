@@ -8,6 +8,8 @@
 #include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/messages/message_feed.h"
 
+#include <algorithm>
+
 namespace Tolvan {
 namespace {
 
@@ -24,14 +26,20 @@ void AddViewsSystem(Node& home) {
     auto& views = home.Add<ViewsSystem>();
     views.viewsProvider = ViewTemplates();
     views.viewsPoolTransform = home.AddInactiveChild("Pool");
-    for (int order = 0; const LayerID layer : layersBackToFront) {
+    for (const LayerID layer : layersBackToFront) {
         const Element& container = canvas.AddChild(EnumName(layer));
-        container.Add<Canvas>(order += ordersPerLayer);
+        container.Add<Canvas>(SortingOrderOf(layer));
         views.layers[layer] = container.GetNode();
     }
 }
 
 } // namespace
+
+int SortingOrderOf(LayerID layer) {
+    const auto place = std::ranges::find(layersBackToFront, layer);
+    Require(place != layersBackToFront.end(), "no such layer");
+    return static_cast<int>(place - layersBackToFront.begin() + 1) * ordersPerLayer;
+}
 
 void AddInterface(MainSceneBuilder& scene) {
     AddViewsSystem(scene.interface);

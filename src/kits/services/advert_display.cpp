@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "kits/localization/localization.h"
 #include "kits/localization/localized_label.h"
@@ -116,6 +117,7 @@ Node& AddBannerAdvert(Node& canvas, const AdvertLook& look, std::string_view net
     strip.pivot = Spot::bottom;
     strip.sizeOffset.y = bannerHeight;
     strip.takesTouches = true;
+    strip.Add<Canvas>(look.bannerSortingOrder);
     strip.Add<AdvertBanner>();
     PanelStyle flat = look.panel;
     flat.radius = 0;

@@ -37,6 +37,9 @@ struct AdvertLook {
     AdvertType caption;
     AdvertType onMark;
     Sprite picture;
+    // The banner's canvas order: a window that stands above it takes the fingers that would reach it. The full-screen
+    // adverts stand above everything.
+    int bannerSortingOrder = 0;
 };
 
 // What a test may ask of a network, to see the game live with its failures. Nothing asks it otherwise.

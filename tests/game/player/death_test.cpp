@@ -231,6 +231,13 @@ TEST_F(DeathTest, TooFewCoinsOpenTheStoreOnItsCoinsAboveTheDeathScreen) {
     EXPECT_EQ(Views().GetNode().Get<StoreViewController>()->SelectedCategoryId(), "Coins");
     EXPECT_EQ(store.tabButtons.at("Coins")->backgound->GetColor(), store.tabButtons.at("Coins")->selectedBGColor);
     EXPECT_TRUE(TouchGoesTo(ScreenPoint::AtFraction({0.5f, 0.5f}), store.GetNode()));
+    // The death screen's banner stays beneath the store, which can be used whole.
+    RunRealSeconds(2);
+    EXPECT_TRUE(BannerShows());
+    for (const Ref<StoreProductView>& card : store.productViews)
+        if (card->GetNode().IsActiveInTree() && ElementOf(*card).ScreenRect().min.y >= 0)
+            EXPECT_TRUE(TouchGoesTo(ElementOf(*card).ScreenRect().At({0.5f, 0.05f}), store.GetNode()))
+                << card->Product()->id << " lies under the banner";
     EXPECT_TRUE(Screen()) << "the death screen waits beneath";
     EXPECT_TRUE(Health().IsEmpty());
     EXPECT_EQ(Models().coinsModel->Coins(), ResurrectionPrice() - 1);
