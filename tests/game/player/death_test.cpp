@@ -265,10 +265,16 @@ TEST_F(DeathTest, OneDeathSoundsOnceHoweverOftenTheWatchIsSwitchedAndALoadAtZero
     Health().SetHealth(0);
     EXPECT_THAT(TakeTrace(), ElementsAre("lose"));
 
+    Models().levelingModel->SetPlayerLevel(3);
+    Models().levelingModel->SetPlayerExperience(400);
     Restart();
     EXPECT_TRUE(Health().IsEmpty());
-    EXPECT_TRUE(Screen());
+    ASSERT_TRUE(Screen());
     EXPECT_EQ(Time::Scale(), 0);
+    // What the screen says is the saved game's, though it came up before the records were applied.
+    EXPECT_EQ(Screen()->penaltyText->Text(), "-20% equipment durability\n-300 Exp");
+    RunUntilAdvertsLoad();
+    EXPECT_TRUE(Shows(Screen()->resurrectVideoButtonGO)) << "an advert that loads later is offered";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/framework/models_holder.h"
 #include "game/player/death/player_death_model.h"
+#include "game/player/leveling/leveling_model.h"
 #include "game/store/ads_model.h"
 #include "game/store/purchases_model.h"
 #include "kits/localization/localization.h"
@@ -13,6 +14,14 @@
 namespace Tolvan {
 
 void DeathViewController::Show() {
+    Fill();
+    subscriptions.Add(Models().levelingModel->OnLevelChanged, this, &DeathViewController::Fill);
+    subscriptions.Add(Models().levelingModel->OnExperienceChanged, this, &DeathViewController::Fill);
+    subscriptions.Add(Models().adsModel->OnRewardedLoaded, this, &DeathViewController::Fill);
+    if (!Models().purchasesModel->AnyRealMoneyPurchaseWasMade()) Models().adsModel->ShowBanner();
+}
+
+void DeathViewController::Fill() const {
     const PlayerDeathModel& death = *Models().playerDeathModel;
     const PurchasesModel& purchases = *Models().purchasesModel;
     View().penaltyText->SetText(fmt::format(
@@ -24,8 +33,6 @@ void DeathViewController::Show() {
     const bool video = !death.VideoResurrectUsed() && purchases.IsCanMakePurchase(PurchaseId::ResurrectVideo);
     View().resurrectVideoButtonGO->SetActive(video);
     View().resurrectCoinsButtonGO->SetActive(!video);
-
-    if (!purchases.AnyRealMoneyPurchaseWasMade()) Models().adsModel->ShowBanner();
 }
 
 void DeathViewController::Hide() {

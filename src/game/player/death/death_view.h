@@ -26,6 +26,9 @@ public:
 class DeathViewController final : public ViewControllerBase<DeathView> {
     void Show() override;
     void Hide() override;
+
+    // Again whenever what it shows changes: a game loaded at 0 health shows this before its records are applied.
+    void Fill() const;
 };
 
 } // namespace Tolvan
