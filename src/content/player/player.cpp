@@ -16,7 +16,9 @@
 #include "game/world/scenery.h"
 #include "game/world/scenes/scene_transition_model.h"
 #include "kits/character/character_saver.h"
+#include "kits/inventory/equip_bridge.h"
 #include "kits/inventory/inventory_saver.h"
+#include "kits/inventory/item_actions.h"
 
 namespace Tolvan {
 namespace {
@@ -144,6 +146,27 @@ void AddFootsteps(Node& player, const PlayerClips& clips) {
     steps.fallWater = clips.fallWater;
 }
 
+// The bag has no slot limit: weight is its limit. The hand holds one tool or weapon, and each piece of armour has its
+// place.
+void AddInventory(Node& player) {
+    Node& bag = player.AddChild("Inventory");
+    auto& inventory = bag.Add<Inventory>();
+    inventory.AddSlotCollection("EquippedWeapon", {{"Hand", "Weapons"}}, CollectionPurpose::Equipped);
+    inventory.AddSlotCollection("EquippedArmor",
+                                {{"Head", "Helmet"}, {"Body", "Jacket"}, {"Legs", "Pants"}, {"Feet", "Boots"}},
+                                CollectionPurpose::Equipped);
+    inventory.AddItemCollection("Equippable", CollectionPurpose::Loadout);
+
+    auto& saver = bag.Add<MyInventorySaver>();
+    saver.key = "PlayerInventory";
+    saver.inventory = inventory;
+
+    player.Add<ItemUser>().inventory = inventory;
+    auto& bridge = player.Add<CharacterInventoryBridge>();
+    bridge.inventory = inventory;
+    bridge.equippableCollections = {"EquippedWeapon", "EquippedArmor"};
+}
+
 void BuildPlayer(Node& player) {
     const PlayerClips clips = PlayerSounds();
     CharacterLocomotion& locomotion = AddLocomotion(player);
@@ -166,10 +189,7 @@ void BuildPlayer(Node& player) {
     detector.swimDepth = swimDepth;
     AddFootsteps(player, clips);
 
-    Node& bag = player.AddChild("Inventory");
-    auto& saver = bag.Add<MyInventorySaver>();
-    saver.key = "PlayerInventory";
-    saver.inventory = bag.Add<Inventory>();
+    AddInventory(player);
 }
 
 } // namespace

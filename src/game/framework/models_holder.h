@@ -6,22 +6,31 @@
 
 namespace Tolvan {
 
-class AITargetGoupsModel;
 class AdsModel;
+class AITargetGoupsModel;
 class ArmorModel;
 class CoinsModel;
+class ConsumeItemModel;
 class ControllersModel;
 class ControllsModel;
+class CraftModel;
 class DayNightCycleModel;
 class DungeonSavesModel;
+class EquipmentDamageModel;
 class FrameEventsModel;
 class GamePauseModel;
 class GeneralSoundsModel;
+class HotbarViewModel;
 class HungerThirstDamageModel;
+class IconsModel;
+class ItemsWeightModel;
+class ItemsWithLootModel;
 class LevelingModel;
 class LocalizationModel;
+class LootViewModel;
 class MainMenuViewModel;
 class MessageViewModel;
+class MoveToOtherInventoryActionModel;
 class PlayerArmorModel;
 class PlayerAttackBonusesModel;
 class PlayerAttackCriticalModel;
@@ -88,6 +97,15 @@ public:
     Ref<AdsModel> adsModel;
     Ref<ShowInterstitialModel> showInterstitialModel;
     Ref<RateGameModel> rateGameModel;
+    Ref<EquipmentDamageModel> equipmentDamageModel;
+    Ref<ItemsWeightModel> itemsWeightModel;
+    Ref<ConsumeItemModel> consumeItemModel;
+    Ref<MoveToOtherInventoryActionModel> moveToOtherInventoryActionModel;
+    Ref<ItemsWithLootModel> itemsWithLootModel;
+    Ref<IconsModel> iconsModel;
+    Ref<HotbarViewModel> hotbarViewModel;
+    Ref<LootViewModel> lootViewModel;
+    Ref<CraftModel> craftModel;
 
 private:
     void Created() override;

@@ -5,33 +5,47 @@
 
 namespace Tolvan {
 
+InventorySaveData::Stack SaveStack(const ItemStack& stack) {
+    InventorySaveData::Stack saved{.id = stack.item.Definition().id, .amount = stack.amount, .slot = stack.slot};
+    for (const auto& [name, value] : stack.item.OwnValues().All())
+        if (const float* number = std::get_if<float>(&value)) saved.values.emplace(name, *number);
+    return saved;
+}
+
+std::optional<Item> LoadItem(const InventorySaveData::Stack& saved, std::string_view key) {
+    const ItemDefinition* definition = ItemRegister::Instance().FindById(saved.id);
+    if (!definition) {
+        Log::Error("{}: the saved item {} is in no table, and is dropped", key, saved.id);
+        return std::nullopt;
+    }
+    Item item(*definition);
+    for (const auto& [name, value] : saved.values) item.SetFloat(name, value);
+    return item;
+}
+
 void MyInventorySaver::UpdateRecord() {
     data.collections.clear();
-    for (const ItemCollection& collection : inventory->Collections()) {
+    for (const auto& collection : inventory->Collections()) {
         InventorySaveData::Collection& saved = data.collections.emplace_back();
-        saved.name = collection.Name();
-        for (const ItemStack& stack : collection.Stacks()) {
-            InventorySaveData::Stack& savedStack =
-                saved.stacks.emplace_back(InventorySaveData::Stack{stack.item.Definition().id, stack.amount, {}});
-            for (const auto& [name, value] : stack.item.OwnValues().All())
-                if (const float* number = std::get_if<float>(&value)) savedStack.values.emplace(name, *number);
-        }
+        saved.name = collection->Name();
+        for (const ItemStack& stack : collection->Stacks()) saved.stacks.push_back(SaveStack(stack));
     }
 }
 
 void MyInventorySaver::ApplyRecord() {
-    for (ItemCollection& collection : inventory->Collections()) collection.RemoveAll();
+    for (const auto& collection : inventory->Collections()) collection->RemoveAll();
     for (const InventorySaveData::Collection& saved : data.collections) {
         ItemCollection& collection = inventory->AddItemCollection(saved.name);
+        auto* slots = dynamic_cast<ItemSlotCollection*>(&collection);
         for (const InventorySaveData::Stack& stack : saved.stacks) {
-            const ItemDefinition* definition = ItemRegister::Instance().FindById(stack.id);
-            if (!definition) {
-                Log::Error("{}: the saved item {} is in no table, and is dropped", Key(), stack.id);
-                continue;
-            }
-            Item item(*definition);
-            for (const auto& [name, value] : stack.values) item.SetFloat(name, value);
-            collection.AddItem(item, stack.amount);
+            const std::optional<Item> item = LoadItem(stack, Key());
+            if (!item) continue;
+            int arrived = 0;
+            if (slots && stack.slot >= 0)
+                arrived = slots->AddItemToSlot(*item, stack.amount, static_cast<std::size_t>(stack.slot));
+            else
+                arrived = collection.AddItem(*item, stack.amount);
+            inventory->MainItemCollection().AddItem(*item, stack.amount - arrived);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Saves the collections of the inventory beside it: each stack as its definition's id, its amount and the item's own
-// values. A saved id that the table no longer has is dropped with an error line.
+// values, and its slot in a slot collection. A saved id that the table no longer has is dropped with an error line;
+// a stack that its slot no longer takes goes to the main collection.
 #pragma once
 
 #include "kits/inventory/inventory.h"
@@ -12,11 +13,14 @@ struct InventorySaveData {
         std::uint32_t id = 0;
         int amount = 0;
         std::map<std::string, float> values;
+        // In a slot collection.
+        int slot = -1;
 
         void Fields(auto& field) {
             field("id", id);
             field("amount", amount);
             field("values", values);
+            field("slot", slot);
         }
     };
 
@@ -34,6 +38,11 @@ struct InventorySaveData {
 
     void Fields(auto& field) { field("collections", collections); }
 };
+
+// One stack as saved, and back: for the savers of single items too.
+InventorySaveData::Stack SaveStack(const ItemStack& stack);
+// None, with an error line, for an id that no definition has.
+std::optional<Item> LoadItem(const InventorySaveData::Stack& saved, std::string_view key);
 
 // Placed objects give each of theirs a key of its own (Saver::key).
 class MyInventorySaver : public RecordSaver<InventorySaveData> {

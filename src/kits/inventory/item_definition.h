@@ -8,10 +8,21 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Tolvan {
 
-using ItemAttributeValue = std::variant<bool, int, float, std::string, Sprite>;
+// One line of a list attribute: a kind that the game numbers, the string key of its name, and a number.
+struct ItemAttributeLine {
+    int type = 0;
+    std::string name;
+    float value = 0;
+
+    bool operator==(const ItemAttributeLine&) const = default;
+};
+using ItemAttributeLines = std::vector<ItemAttributeLine>;
+
+using ItemAttributeValue = std::variant<bool, int, float, std::string, Sprite, ItemAttributeLines>;
 
 class ItemAttributes {
 public:

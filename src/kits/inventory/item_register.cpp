@@ -90,6 +90,16 @@ ItemAttributes ItemRegister::ReadAttributes(const AuthoredFile& file, const Json
             read.Set(member.key, static_cast<float>(*number));
         } else if (const bool* flag = member.value.As<bool>()) {
             read.Set(member.key, *flag);
+        } else if (const auto* list = member.value.As<Json::List>()) {
+            ItemAttributeLines lines;
+            for (const Json& line : *list) {
+                const std::optional<std::int64_t> type = line["attributeType"].AsInteger();
+                const std::optional<double> value = line["value"].AsNumber();
+                if (!type || !value) file.Refuse(where, "needs an attributeType and a value on each line");
+                lines.push_back({static_cast<int>(*type), file.Expect<std::string>(line["name"], where + " name"),
+                                 static_cast<float>(*value)});
+            }
+            read.Set(member.key, std::move(lines));
         } else {
             read.Set(member.key, file.Expect<std::string>(member.value, where));
         }

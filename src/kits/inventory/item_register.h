@@ -4,7 +4,8 @@
 //     {"categories": [{"name": "Food", "parent": "Items", "attributes": {"Weight": 0.2}}],
 //      "items": [{"id": 7, "name": "Berries", "category": "Food", "attributes": {"Icon": "berries", "Food": 8}}]}
 //
-// An attribute is a flag, a number (always a float), or text; "Icon" names an SVG in icons/items/.
+// An attribute is a flag, a number (always a float), text, or a list of lines such as
+// [{"attributeType": 4, "name": "Key_Armor", "value": 3}]; "Icon" names an SVG in icons/items/.
 #pragma once
 
 #include "engine/core/service.h"

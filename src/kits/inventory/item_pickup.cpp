@@ -1,0 +1,29 @@
+#include "kits/inventory/item_pickup.h"
+
+#include "engine/core/node.h"
+
+namespace Tolvan {
+
+void ItemObject::SetItem(const Item& held, int heldAmount) {
+    item = held;
+    amount = std::max(heldAmount, 0);
+    OnChanged.Raise();
+}
+
+void ItemObject::SetAmount(int heldAmount) {
+    amount = std::max(heldAmount, 0);
+    OnChanged.Raise();
+}
+
+int ItemPickup::PickUp(Inventory& inventory) {
+    if (!itemObject || !itemObject->GetItem() || itemObject->Amount() <= 0) return 0;
+    const Item item = *itemObject->GetItem();
+    const int taken = inventory.MainItemCollection().AddItem(item, itemObject->Amount());
+    if (taken <= 0) return 0;
+    itemObject->SetAmount(itemObject->Amount() - taken);
+    OnPickedUp.Raise({&item.Definition(), taken});
+    if (itemObject->Amount() == 0) GetNode().Destroy();
+    return taken;
+}
+
+} // namespace Tolvan
