@@ -91,4 +91,11 @@ public:
     void Drop(const Pointer& pointer) override { OnDrop.Raise(*this, pointer); }
 };
 
+// Runs after an item has been dropped on a slot by drag and drop, with the dragged stack and what the slot held.
+// Containers run those on their own node.
+class ItemViewDropAction : public Component {
+public:
+    virtual void Drop(const ItemInfo& source, const ItemInfo& destination) = 0;
+};
+
 } // namespace Tolvan
