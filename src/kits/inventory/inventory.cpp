@@ -263,8 +263,9 @@ int Move(ItemCollection& from, std::optional<std::size_t> stackIndex, const Item
         count = std::min(count, to.AddableAmount(item, count));
     }
     if (count <= 0) return 0;
-    // Taken out first, so that a move between two slots of one collection sees the first slot free.
-    const Item moved = item;
+    // Taken out first, so that a move between two slots of one collection sees the first slot free; and from a copy,
+    // since the item given may be the one in the stack that the removal erases.
+    const Item moved = item; // NOLINT(performance-unnecessary-copy-initialization)
     const int taken = stackIndex ? from.RemoveStack(*stackIndex, count) : from.RemoveItem(moved, count);
     Require(taken == count, "a move lost items on the way");
     const int arrived = slot ? slots->AddItemToSlot(moved, count, *slot, &from) : to.AddItem(moved, count, &from);
