@@ -151,18 +151,22 @@ Shape Railing(Form form) {
 }
 
 Shape Roof(Form form) {
-    // Thatch over rafters, sloping down to +z, with a ragged eave.
+    // A gable of thatch on rafters, ridged along x, with ragged eaves.
     const int columns = form.Pick(6, 3, 2);
-    Shape thatch = Sheet(columns, 2, [](Vec2 at) {
-        const float sag = 0.03f * std::sin(at.x * 3.14f);
-        return Vec3{(at.x - 0.5f) * span, 0.62f - 0.5f * (1 - at.y) - sag, 0.45f - 0.85f * at.y};
-    });
-    thatch.Paint(Shaded(straw, 0.8f), straw).Jitter(0.01f).TwoSided();
-    Shape roof = Shape(thatch).Move({0, 0.06f, 0}) + thatch;
+    const auto side = [&](float toward) {
+        Shape thatch = Sheet(columns, 2, [toward](Vec2 at) {
+            const float sag = 0.025f * std::sin(at.x * 3.14f);
+            const float down = toward > 0 ? 1 - at.y : at.y;
+            return Vec3{(at.x - 0.5f) * span, 0.08f + 0.5f * (1 - down) - sag, toward * 0.45f * down};
+        });
+        return thatch.Paint(Shaded(straw, 0.75f), straw).Jitter(0.008f).TwoSided();
+    };
+    Shape roof = side(1) + side(-1);
     const int sides = form.Pick(5, 4, 3);
-    for (const float x : {-0.42f, 0.0f, 0.42f})
-        roof += Rod({x, 0.1f, 0.46f}, {x, 0.6f, -0.4f}, 0.03f, sides).Paint(bark);
-    return roof + Rod({-0.48f, 0.62f, -0.4f}, {0.48f, 0.62f, -0.4f}, 0.04f, sides).Paint(darkWood);
+    for (const float x : {-0.42f, 0.42f})
+        roof += Rod({x, 0.05f, 0.47f}, {x, 0.6f, 0}, 0.03f, sides).Paint(bark) +
+                Rod({x, 0.05f, -0.47f}, {x, 0.6f, 0}, 0.03f, sides).Paint(bark);
+    return roof + Rod({-0.5f, 0.6f, 0}, {0.5f, 0.6f, 0}, 0.04f, sides).Paint(darkWood);
 }
 
 } // namespace Tolvan::Model

@@ -41,13 +41,13 @@ Shape Potion(Color drink, Form form) {
 }
 
 // A tied pouch, marked with what grows from it.
-Shape SeedPouch(Shape token, Form form) {
+Shape SeedPouch(Shape token, Color tint, Form form) {
     const int sides = form.Pick(7, 5, 4);
     Shape pouch = Lathe({{0.04f, 0}, {0.075f, 0.04f}, {0.07f, 0.1f}, {0.025f, 0.14f}, {0.04f, 0.18f}}, sides)
                       .Jitter(0.005f)
-                      .Paint(Shaded(canvas, 0.8f), canvas);
+                      .Paint(Shaded(glm::mix(canvas, tint, 0.45f), 0.8f), glm::mix(canvas, tint, 0.3f));
     pouch += Lathe({{0.028f, 0.135f}, {0.028f, 0.15f}}, 5, Ends::Open).Paint(rope);
-    return pouch + token.Move({0, 0.07f, 0.075f});
+    return pouch + token.Scale(1.5f).Move({0, 0.075f, 0.08f});
 }
 
 } // namespace
@@ -140,7 +140,7 @@ Shape ManaPotion(Form form) {
 }
 
 Shape SeedsBerry(Form form) {
-    return SeedPouch(Lump(Vec3{0.022f}, 5, 2).Paint(red), form);
+    return SeedPouch(Lump(Vec3{0.022f}, 5, 2).Paint(red), blossom, form);
 }
 
 Shape MushroomBaked(Form form) {
@@ -217,14 +217,13 @@ Shape HealthPotionGreat(Form form) {
 Shape SeedsHerb(Form form) {
     return SeedPouch(Frond({0.05f, 0.03f, 60, 0, 1, 0}).Paint(lightLeaf).TwoSided().Move({0, -0.025f, 0}) +
                          Frond({0.05f, 0.03f, 60, 0, 1, 0}).Paint(leaf).TwoSided().Turn(180).Move({0, -0.025f, 0}),
-                     form)
-        .PaintWhere(glm::mix(leaf, canvas, 0.55f), [](Vec3 middle) { return middle.y < 0.05f; });
+                     lightLeaf, form);
 }
 
 Shape SeedsCorn(Form form) {
     return SeedPouch(Lathe({{0, -0.04f}, {0.016f, -0.02f}, {0.014f, 0.03f}, {0, 0.045f}}, 5).Paint(yellow) +
                          Frond({0.06f, 0.02f, 60, 10, 1, 0}).Paint(leaf).TwoSided().Move({0, -0.04f, 0}),
-                     form);
+                     yellow, form);
 }
 
 } // namespace Tolvan::Model

@@ -187,7 +187,7 @@ Shape CopperIngot(Form form) {
 Shape SteelIngot(Form form) {
     // Longer and brighter than iron, laid crosswise in pairs, with a blue-cold edge.
     const auto bar = [&] {
-        Shape piece = Block({0.26f, 0.04f, 0.07f}, form.IsFull() ? 0.015f : 0).Paint(Shaded(steel, 0.85f), white);
+        Shape piece = Block({0.26f, 0.04f, 0.07f}, form.IsFull() ? 0.015f : 0).Paint(Shaded(steel, 0.8f), steel);
         return piece.PaintWhere(glm::mix(steel, blue, 0.35f), [](Vec3 middle) { return middle.y < 0.015f; });
     };
     return bar().Move({0, 0, -0.045f}) + bar().Move({0, 0, 0.045f}) + bar().Turn(90).Move({-0.045f, 0.04f, 0}) +
