@@ -90,7 +90,11 @@ Shape WallWindow(Form form) {
     Shape wall = Frame(span, span, form) + Panel(-0.42f, 0.42f, 0.05f, 0.35f, wood) +
                  Panel(-0.42f, 0.42f, 0.68f, 0.87f, wood) + Panel(-0.42f, -0.2f, 0.35f, 0.68f, wood) +
                  Panel(0.2f, 0.42f, 0.35f, 0.68f, wood);
-    wall += Block({0.4f, 0.33f, 0.01f}).Paint(glm::mix(crystal, blue, 0.4f)).Glow(0.2f).Move({0, 0.35f, 0});
+    wall += Block({0.4f, 0.33f, 0.01f}).Paint(glm::mix(crystal, blue, 0.4f)).Glow(0.35f).Move({0, 0.35f, 0});
+    // Shutters, opened back against the wall.
+    wall += (Block({0.18f, 0.33f, 0.03f}).Move({-0.31f, 0.35f, 0.05f}) +
+             Block({0.18f, 0.33f, 0.03f}).Move({0.31f, 0.35f, 0.05f}))
+                .Paint(blue);
     wall += (Block({0.03f, 0.33f, 0.05f}).Move({0, 0.35f, 0}) + Block({0.4f, 0.03f, 0.05f}).Move({0, 0.5f, 0}))
                 .Paint(darkWood);
     return wall + Block({0.5f, 0.03f, 0.12f}).Paint(darkWood).Move({0, 0.33f, 0.03f});

@@ -10,7 +10,8 @@ using namespace Palette;
 
 namespace {
 
-// An upright tablet of stone standing on the origin, with its sign cut in and glowing on both faces.
+// An upright tablet of stone standing on the origin, with its sign cut in and glowing on both faces. The stone takes on
+// the colour of its power, so that runes differ even where their signs are too small to see.
 Shape Rune(const Shape& sign, Color color, Form form) {
     const int corners = form.Pick(7, 6, 5);
     std::vector<Vec2> outline;
@@ -19,8 +20,10 @@ Shape Rune(const Shape& sign, Color color, Form form) {
                             2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(corners);
         outline.emplace_back(0.075f * std::cos(angle) * (1 + 0.08f * Wobble(index)), 0.09f + 0.09f * std::sin(angle));
     }
-    Shape tablet = Slab(outline, 0.03f).Jitter(0.004f).Paint(darkRock, paleRock);
-    Shape front = Shape(sign).Paint(color).Glow(0.8f).Move({0, 0.09f, 0.016f});
+    Shape tablet =
+        Slab(outline, 0.03f).Jitter(0.004f).Paint(glm::mix(darkRock, color, 0.45f), glm::mix(paleRock, color, 0.3f));
+    Shape front =
+        Shape(sign).Scale({1.3f, 1.3f, 1}).Paint(glm::mix(color, white, 0.25f)).Glow(0.8f).Move({0, 0.09f, 0.016f});
     return tablet + front + Shape(front).Turn(180);
 }
 

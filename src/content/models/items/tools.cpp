@@ -107,7 +107,8 @@ Shape AxeSteel(Form form) {
 }
 
 Shape PickaxeStone(Form form) {
-    return Haft(0.64f, 0.02f, form) + PickHead(rock, 0.034f, 5).Jitter(0.006f).Move({0, 0.58f, 0}) +
+    // Knapped from a warm brown stone, so that it is never mistaken for a metal pick.
+    return Haft(0.64f, 0.02f, form) + PickHead(warmRock, 0.034f, 5).Jitter(0.006f).Move({0, 0.58f, 0}) +
            Lashing(0.58f, 0.032f);
 }
 
