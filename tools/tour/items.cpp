@@ -76,7 +76,7 @@ void AddIconSheet(Element& sheet, std::span<const ItemDefinition> items, const s
 void ShootIcons(const Tour& tour, Stage& stage) {
     const std::vector<ItemDefinition> items(ItemRegister::Instance().Definitions().begin(),
                                             ItemRegister::Instance().Definitions().end());
-    constexpr std::size_t perSheet = iconColumns * iconRows;
+    constexpr auto perSheet = static_cast<std::size_t>(iconColumns) * iconRows;
     for (const Locale& locale : Localization::Instance().Locales()) {
         Localization::Instance().SelectLocale(locale.code);
         for (std::size_t first = 0; first < items.size(); first += perSheet) {

@@ -53,7 +53,7 @@ private:
     }
 
     float Number(std::string_view attribute) const {
-        const float* value = item.Find<float>(attribute);
+        const auto* value = item.Find<float>(attribute);
         if (!value) Refuse(fmt::format("has no {}", attribute));
         return *value;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace Tolvan {
 namespace {
@@ -78,7 +79,7 @@ public:
 
     // How far each pixel lies from the nearest covered one, in two sweeps, as a chamfer distance.
     void MeasureDistances() {
-        constexpr float diagonal = 1.41421356f;
+        constexpr float diagonal = std::numbers::sqrt2_v<float>;
         distances.assign(depths.size(), std::numeric_limits<float>::max() / 2);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
