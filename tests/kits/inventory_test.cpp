@@ -217,11 +217,24 @@ TEST_F(ItemTableTest, AFaultyTableIsRefusedByEntry) {
               "item C shares its id"},
              {R"({"categories": [{"name": "B", "parent": "Z"}], "items": []})", "category B has a parent"},
              {R"({"categories": [{"name": "B"}], "items": [{"name": "A", "category": "B"}]})", "item A has no id"},
+             {R"({"categories": [{"name": "B"}], "items": [{"id": 1, "name": "A", "category": "B",
+                                                           "attributes": {"Icon": "a"}}]})",
+              "item A attribute Icon is made from the item"},
          }) {
         Put("bad.json", text);
         EXPECT_THAT([&] { ItemRegister bad(folder / "bad.json"); },
                     testing::ThrowsMessage<StartupError>(HasSubstr(complaint)));
     }
+}
+
+TEST_F(ItemTableTest, TheIconMakerGivesEachDefinitionItsIcon) {
+    Put("items.json", table);
+    EXPECT_FALSE(ItemRegister(folder / "items.json").Find("Wood")->Icon());
+    const Sprite made(Bitmap(glm::ivec2{2}));
+    const ItemRegister items(folder / "items.json",
+                             [&](const ItemDefinition& item) { return item.name == "Wood" ? made : Sprite(); });
+    EXPECT_EQ(items.Find("Wood")->Icon(), made);
+    EXPECT_FALSE(items.Find("Axe")->Icon());
 }
 
 } // namespace
