@@ -2,6 +2,8 @@
 
 #include "content/adverts/adverts.h"
 #include "content/creatures/relations.h"
+#include "content/inventory/item_actions.h"
+#include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
 #include "content/player/player.h"
 #include "content/player/progress.h"
@@ -44,6 +46,8 @@ Routine BuildMainScene(SceneLoad& load) {
     AddAdverts(scene);
     AddTargets(scene);
     AddPlayer(scene);
+    AddWorldItems(scene);
+    AddItemActions(scene);
     AddStore(scene);
     // Last, since the death screen asks the store and the adverts.
     AddProgress(scene);
