@@ -3,6 +3,7 @@
 #include "content/adverts/adverts.h"
 #include "content/creatures/relations.h"
 #include "content/inventory/item_actions.h"
+#include "content/inventory/loot.h"
 #include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
 #include "content/player/player.h"
@@ -48,6 +49,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddPlayer(scene);
     AddWorldItems(scene);
     AddItemActions(scene);
+    AddLoot(scene);
     AddStore(scene);
     // Last, since the death screen asks the store and the adverts.
     AddProgress(scene);
