@@ -57,7 +57,8 @@ private:
     void Disabled() override { subscriptions.Clear(); }
 
     void Show() {
-        const std::string shownName = itemObject->GetItem() ? itemObject->GetItem()->Definition().name : "";
+        const std::optional<Item>& held = itemObject->GetItem();
+        const std::string shownName = held ? held->Definition().name : "";
         if (look && shownName == lookName) return;
         if (look) look->Destroy();
         lookName = shownName;

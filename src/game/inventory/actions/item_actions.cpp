@@ -90,7 +90,7 @@ void DropAtPositionItemAction::Drop(const ItemInfo& itemInfo, ItemUser* user, in
     Node& made = (holder ? *holder : *anchor->Parent()).Build(pickupTemplate, "PickupBag");
     made.SetPosition(anchor->World().position + anchor->Rotation() * dropPosition);
     made.SetActive(true);
-    ItemPickup* pickup = made.FindBelow<ItemPickup>();
+    auto* pickup = made.FindBelow<ItemPickup>();
     if (!pickup || !pickup->itemObject) {
         Log::Error("Item Pickup is null on the Drop Item Action.");
         made.Destroy();
@@ -101,7 +101,7 @@ void DropAtPositionItemAction::Drop(const ItemInfo& itemInfo, ItemUser* user, in
         made.Destroy();
         return;
     }
-    if (WorldObject* worldObject = made.Get<WorldObject>(); worldObject && Models().worldObjectsModel)
+    if (auto* worldObject = made.Get<WorldObject>(); worldObject && Models().worldObjectsModel)
         Models().worldObjectsModel->RegisterCreatedWorldObject(*worldObject);
     pickup->itemObject->SetItem(*itemInfo.item, amount);
     m_ItemPickup = pickup;
@@ -192,7 +192,7 @@ void ArmorEquipUnequipItemAction::Invoke(const ItemInfo& itemInfo, ItemUser& /*u
         MoveItem(
             ItemInfo::Of(*equippedCollection, static_cast<std::size_t>(held - equippedCollection->Stacks().data())),
             held->amount, *defaultCollection);
-    MoveItem(itemInfo, itemInfo.amount, *equippedCollection, *slot);
+    MoveItem(itemInfo, itemInfo.amount, *equippedCollection, slot);
 }
 
 bool LocalizedCharacterEquipUnequipItemAction::CanInvoke(const ItemInfo& itemInfo, ItemUser& user) {

@@ -32,7 +32,7 @@ Routine ItemObjectDestroyer::EndAfterLifetime() {
 
 void ItemObjectDestroyer::End(bool destroy) {
     subscriptions.Clear();
-    if (WorldObject* worldObject = GetNode().Get<WorldObject>())
+    if (auto* worldObject = GetNode().Get<WorldObject>())
         worldObject->DelelteWorldObject(destroy);
     else if (destroy)
         GetNode().Destroy();
@@ -40,8 +40,10 @@ void ItemObjectDestroyer::End(bool destroy) {
 
 void ItemObjectSever::UpdateRecord() {
     data = {};
-    if (!itemObject || !itemObject->GetItem()) return;
-    const InventorySaveData::Stack saved = SaveStack({*itemObject->GetItem(), itemObject->Amount()});
+    if (!itemObject) return;
+    const std::optional<Item>& held = itemObject->GetItem();
+    if (!held) return;
+    const InventorySaveData::Stack saved = SaveStack({*held, itemObject->Amount()});
     data.itemID = saved.id;
     data.amount = saved.amount;
     data.values = saved.values;

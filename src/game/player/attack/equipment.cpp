@@ -118,7 +118,7 @@ void EquipmentDamageController::WearAfterDeath() {
 bool EquipmentDamageController::Wear(ItemSlotCollection& slots, std::size_t slot, float amount) {
     const ItemStack* held = slots.GetItemAtSlot(slot);
     if (!held) return false;
-    const float* durability = held->item.Find<float>(durabilityName);
+    const auto* durability = held->item.Find<float>(durabilityName);
     if (!durability) return false;
     const float left = *durability - amount;
     slots.SetStackFloat(static_cast<std::size_t>(held - slots.Stacks().data()), std::string(durabilityName), left);

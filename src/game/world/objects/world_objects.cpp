@@ -70,7 +70,7 @@ WorldObject* WorldObjectsController::InstantiateWorldObject(WorldObjectID id, Ve
     made.SetPosition(position);
     made.SetRotation(rotation);
     made.SetActive(true);
-    WorldObject* worldObject = made.Get<WorldObject>();
+    auto* worldObject = made.Get<WorldObject>();
     if (!worldObject) {
         Log::Error("the template of {} has no WorldObject", EnumName(id));
         made.Destroy();
