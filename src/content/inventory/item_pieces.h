@@ -1,9 +1,12 @@
-// The themed pieces that show items: a slot with its item view and the modules that every slot has. Windows add the
-// modules that they need beyond these.
+// The themed pieces that show items: a slot with its item view and the modules that every slot has, the grid with its
+// category tabs, the equipment slots and the panel of item actions. Windows add the modules that they need beyond
+// these.
 #pragma once
 
 #include "content/screens/control_pieces.h"
-#include "game/inventory/views/item_view.h"
+#include "game/inventory/views/equipment_slots.h"
+#include "game/inventory/views/inventory_grid.h"
+#include "game/inventory/views/item_action_panel.h"
 
 namespace Tolvan {
 
@@ -14,5 +17,33 @@ struct ItemSlotParts {
 };
 
 ItemSlotParts AddItemSlot(const Element& parent);
+// For a scrolling list: a finger that moves at once scrolls it.
+ItemSlotParts AddListItemSlot(const Element& parent);
+
+// The picture that follows a dragged item over everything else; the containers of a window share one.
+Image& AddDragIcon(const Element& view);
+
+struct InventoryGridParts {
+    InventoryGrid& grid;
+    CategoryTabControl& tabs;
+    ListParts list;
+};
+
+// The tabs over a scrolling grid of that many columns. Tabs, in order: all, weapons, armour, food, buildings,
+// resources.
+InventoryGridParts AddInventoryGrid(const Element& parent, int columns, int minimumSlots);
+
+struct EquipmentSlotLook {
+    const char* name;
+    // The icon that is faint in the empty slot, to say what goes there.
+    const char* hint;
+};
+
+// A slot for each slot of the collection, in a row.
+ItemSlotCollectionView& AddEquipmentSlots(const Element& parent, std::string collectionName,
+                                          std::span<const EquipmentSlotLook> looks);
+
+// A column: the item that it is open for, and its buttons below. It begins closed.
+ItemActionPanel& AddActionPanel(const Element& parent, ItemActionsOf kind);
 
 } // namespace Tolvan

@@ -2,6 +2,10 @@
 
 #include "content/adverts/adverts.h"
 #include "content/creatures/relations.h"
+#include "content/inventory/item_actions.h"
+#include "content/inventory/loot.h"
+#include "content/inventory/world_items.h"
+#include "content/player/equipment.h"
 #include "content/player/player.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
@@ -43,10 +47,14 @@ Routine BuildMainScene(SceneLoad& load) {
     AddAdverts(scene);
     AddTargets(scene);
     AddPlayer(scene);
+    AddWorldItems(scene);
+    AddItemActions(scene);
+    AddLoot(scene);
     AddStore(scene);
     // Last, since the death screen asks the store and the adverts.
     AddProgress(scene);
     AddTalents(scene);
+    AddEquipment(scene);
     co_return;
 }
 

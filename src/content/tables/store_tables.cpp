@@ -254,6 +254,15 @@ LootTables ReadLootTables(const AuthoredFile& file) {
         if (loot.byName.contains(name)) table.Refuse("name", "comes twice");
         loot.byName.emplace(name, ReadLootTable(table));
     }
+    if (const Json* openable = file.Root().Find("openable")) {
+        for (const Json& row : file.Expect<Json::List>(*openable, "openable")) {
+            const ItemDefinition& item = ItemRegister::Instance().Expect(file, row["item"], "an openable item");
+            const Entry entry{file, row, "openable " + item.name};
+            const RandomLootSettings* table = loot.Find(entry.Text("table"));
+            if (!table) entry.Refuse("table", "names no table");
+            if (!loot.openable.emplace(&item, table).second) entry.Refuse("item", "comes twice");
+        }
+    }
     return loot;
 }
 

@@ -15,8 +15,10 @@ class AuthoredFile;
 
 // loot.json: {"tables": [{"name": "Driftwood", "randomLootCells": [{"noItemChanceVeight": 1, "randomLootItems":
 // [{"itemDefinition": "Wood", "minAmaunt": 2, "maxAmaunt": 4, "chanceVeight": 3}]}]}]}
+// "openable": [{"item": "Bag Small", "table": "Small Bag"}] names the table that an item opens into.
 struct LootTables {
     std::map<std::string, RandomLootSettings, std::less<>> byName;
+    std::map<const ItemDefinition*, const RandomLootSettings*> openable;
 
     // None for a name that no table has.
     const RandomLootSettings* Find(std::string_view name) const;

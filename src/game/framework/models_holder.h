@@ -54,6 +54,7 @@ class StoreModel;
 class TargetsModel;
 class TutorialModel;
 class WaterDetector;
+class WorldObjectsModel;
 
 class ModelsHolder : public OneInstance<ModelsHolder> {
 public:
@@ -106,6 +107,7 @@ public:
     Ref<HotbarViewModel> hotbarViewModel;
     Ref<LootViewModel> lootViewModel;
     Ref<CraftModel> craftModel;
+    Ref<WorldObjectsModel> worldObjectsModel;
 
 private:
     void Created() override;

@@ -118,8 +118,18 @@ void ItemCollection::RemoveAll() {
     while (!stacks.empty()) RemoveStack(stacks.size() - 1, stacks.back().amount);
 }
 
+void ItemCollection::SetStackFloat(std::size_t stackIndex, std::string attribute, float value) {
+    Require(stackIndex < stacks.size(), "no such stack");
+    stacks[stackIndex].item.SetFloat(std::move(attribute), value);
+    Updated();
+}
+
 void ItemCollection::Changed(Event<const ItemAmount&>& event, const ItemDefinition& definition, int amount) {
     event.Raise({&definition, amount});
+    Updated();
+}
+
+void ItemCollection::Updated() {
     OnUpdate.Raise();
     if (owner) owner->OnUpdate.Raise();
 }

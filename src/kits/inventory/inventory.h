@@ -100,6 +100,9 @@ public:
     int RemoveStack(std::size_t stackIndex, int amount);
     void RemoveAll();
 
+    // Gives the item of that stack a value of its own (its wear), which the stack keeps as it goes on.
+    void SetStackFloat(std::size_t stackIndex, std::string attribute, float value);
+
     // With the definition and the amount that came or went.
     Event<const ItemAmount&> OnAdd;
     Event<const ItemAmount&> OnRemove;
@@ -117,6 +120,7 @@ private:
     friend class Inventory;
 
     void Changed(Event<const ItemAmount&>& event, const ItemDefinition& definition, int amount);
+    void Updated();
 
     std::string name;
     CollectionPurpose purpose;

@@ -1,0 +1,58 @@
+#include "content/inventory/item_actions.h"
+
+#include "content/inventory/world_items.h"
+#include "content/tables/tables.h"
+#include "game/inventory/actions/action_sets.h"
+#include "game/inventory/actions/item_action_models.h"
+#include "game/inventory/actions/item_actions.h"
+
+namespace Tolvan {
+namespace {
+
+// The main action comes first, as a tap on the hotbar does it; in a window beside another inventory Move comes
+// second; Drop is always last.
+enum class Main { None, Equip, Wear, Eat, Open };
+
+std::unique_ptr<ItemAction> MainAction(Main main) {
+    switch (main) {
+    case Main::Equip: return std::make_unique<LocalizedCharacterEquipUnequipItemAction>();
+    case Main::Wear: return std::make_unique<ArmorEquipUnequipItemAction>();
+    case Main::Eat: return std::make_unique<ConsumeItemActions>();
+    case Main::Open: return std::make_unique<OpenItemActions>();
+    case Main::None: break;
+    }
+    return nullptr;
+}
+
+ItemActionSet Actions(Main main, ItemActionsOf kind) {
+    ItemActionSet actions;
+    if (auto first = MainAction(main)) actions.push_back(std::move(first));
+    if (kind == ItemActionsOf::Exchange) actions.push_back(std::make_unique<MoveToOtherInventoryItemAction>());
+    auto drop = std::make_unique<DropAtPositionItemAction>();
+    drop->pickupTemplate = BuildPickupBag;
+    actions.push_back(std::move(drop));
+    return actions;
+}
+
+// Buildings are placed in a later version; until then they are carried, moved and dropped.
+void AddSets(Node& player, ItemActionsOf kind) {
+    auto& sets = player.AddChild(std::string(ItemActionSetsNode(kind))).Add<ItemActionSets>();
+    sets.Add("Items", Actions(Main::None, kind));
+    sets.Add("Weapons", Actions(Main::Equip, kind));
+    sets.Add("Armor", Actions(Main::Wear, kind));
+    sets.Add("Food", Actions(Main::Eat, kind));
+    sets.Add("Bags", Actions(Main::Open, kind));
+}
+
+} // namespace
+
+void AddItemActions(MainSceneBuilder& scene) {
+    scene.AddModel(&ModelsHolder::consumeItemModel, "ConsumeItemModel").cooldownTime = 1;
+    scene.AddModel(&ModelsHolder::moveToOtherInventoryActionModel, "MoveToOtherInventoryActionModel");
+    scene.AddModel(&ModelsHolder::itemsWithLootModel, "ItemsWithLootModel").itemDefinationLootSettingsDictionary =
+        Tables::Instance().loot.openable;
+    AddSets(*scene.models.playerGO, ItemActionsOf::Bag);
+    AddSets(*scene.models.playerGO, ItemActionsOf::Exchange);
+}
+
+} // namespace Tolvan
