@@ -25,6 +25,7 @@ Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFo
       ui(assetsFolder),
       localization(assetsFolder / "strings"),
       items(assetsFolder / "items.json"),
+      recipes(assetsFolder / "recipes.json", items),
       tables(assetsFolder),
       saveSystem(saveSlot) {
     Scenes& scenes = Scenes::Instance();
