@@ -56,7 +56,11 @@ void AddIngredientDescription(CraftIngredientsView& ingredients, const Element& 
     Element& popup = over.AddChild("Ingredient").Stretch();
     popup.ignoresLayout = true;
     popup.takesTouches = true;
-    popup.Add<Image>(Theme::window);
+    // Solid, so that the recipe's own description does not show through.
+    PanelStyle solid = Theme::window;
+    solid.top.a = solid.bottom.a = 1;
+    solid.border = WithAlpha(Theme::accent, 0.6f);
+    popup.Add<Image>(solid);
     popup.Add<Button>().OnClick.Wire(ingredients, &CraftIngredientsView::CloseDescription);
     ingredients.itemDescription = AddItemDescription(popup).description;
     ingredients.itemDescriptionPanel = popup.GetNode();
