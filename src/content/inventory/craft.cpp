@@ -104,7 +104,8 @@ void BuildCraftView(Element& root) {
     auto& view = root.Add<CraftView>();
     Element& column = AddColumn(root, Spot::top, step);
     column.fitsContent = glm::bvec2{false};
-    column.Stretch();
+    // A little in from the frame's edges, so that no control ends exactly on one.
+    column.Stretch(step / 4);
 
     const Element& heading = AddRow(column, Spot::left, 2 * step);
     view.craftPointsText = AddLabel(heading, {}, Theme::heading.Aligned(Spot::left).In(Theme::accent));

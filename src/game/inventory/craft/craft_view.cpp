@@ -87,7 +87,6 @@ void CraftIngredientsView::CloseDescription() const {
 }
 
 void CraftViewController::Show() {
-    if (!craftingProcessor) craftingProcessor.emplace();
     if (!playerInventory) playerInventory = Models().playerGO->FindBelow<Inventory>();
 
     CraftView& view = View();
@@ -178,7 +177,7 @@ void CraftViewController::SetupCraftButton() const {
     const int playerLevel = PlayerLevel();
     if (opened && playerLevel >= level) {
         view.craftButton->GetNode().SetActive(true);
-        view.craftButton->SetInteractable(craftingProcessor->CanCraft(*recipe, *playerInventory));
+        view.craftButton->SetInteractable(craftingProcessor.CanCraft(*recipe, *playerInventory));
         view.unlockButton->GetNode().SetActive(false);
         view.lockedDescriptionGO->SetActive(false);
         return;
@@ -218,8 +217,8 @@ void CraftViewController::UpdateResetButton() const {
 
 void CraftViewController::OnCraftClick() {
     const CraftingRecipe* recipe = SelectedRecipe();
-    if (!recipe || !craftingProcessor->CanCraft(*recipe, *playerInventory)) return;
-    craftingProcessor->Craft(*recipe, *playerInventory);
+    if (!recipe || !craftingProcessor.CanCraft(*recipe, *playerInventory)) return;
+    craftingProcessor.Craft(*recipe, *playerInventory);
     Craft().ItemCrafted(recipe->MainOutput());
     PlayCraftAnimation();
     Models().generalSoundsModel->PlaySound(Models().generalSoundsModel->sounds.craft);

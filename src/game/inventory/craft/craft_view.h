@@ -135,7 +135,7 @@ private:
     const CraftingRecipe* SelectedRecipe() const;
 
     std::uint32_t selectedRecipeID = 0;
-    std::optional<CraftingProcessor> craftingProcessor;
+    CraftingProcessor craftingProcessor;
     Ref<Inventory> playerInventory;
     HeldView questionPopupView;
     TweenHandle craftAnimation;
