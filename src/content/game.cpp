@@ -1,9 +1,11 @@
 #include "content/game.h"
 
 #include "content/island/island_scene.h"
+#include "content/models/items/item_icons.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/scene_indices.h"
 #include "content/scenes/start_scene.h"
+#include "content/tables/item_catalogue.h"
 
 namespace Tolvan {
 namespace {
@@ -24,10 +26,11 @@ Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFo
     : engine(settings),
       ui(assetsFolder),
       localization(assetsFolder / "strings"),
-      items(assetsFolder / "items.json"),
+      items(assetsFolder / "items.json", [](const ItemDefinition& item) { return Model::ItemIcon(item.name); }),
       recipes(assetsFolder / "recipes.json", items),
       tables(assetsFolder),
       saveSystem(saveSlot) {
+    CheckItemCatalogue(items, assetsFolder / "items.json");
     Scenes& scenes = Scenes::Instance();
     scenes.Define(SceneIndex::Start, {"Start", BuildStartScene});
     scenes.Define(SceneIndex::Main, {"Main", BuildMainScene});

@@ -1,10 +1,13 @@
 #include "content/models/items/items.h"
 
+#include "content/screens/control_pieces.h"
 #include "content/shapes/palette.h"
 #include "content/shapes/parts.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/framework/models_holder.h"
 #include "game/framework/views/views_system.h"
+#include "kits/inventory/item_register.h"
+#include "kits/localization/localization.h"
 #include "tour/tour.h"
 
 #include <fmt/format.h>
@@ -52,6 +55,45 @@ void LayOut(Node& parent, const std::vector<std::string_view>& names) {
     }
 }
 
+// Every icon at the size of a slot, as the bag shows it, with the item's name below.
+constexpr int iconColumns = 8;
+constexpr int iconRows = 4;
+constexpr Vec2 iconCell{200, 196};
+
+void AddIconSheet(Element& sheet, std::span<const ItemDefinition> items, const std::string& title) {
+    const WindowParts window = AddWindow(sheet, title.c_str(), {iconCell.x * iconColumns + 240, 1060});
+    const ListParts grid = AddGridList(window.body, iconCell);
+    for (const ItemDefinition& item : items) {
+        const Element& cell = AddColumn(grid.content, Spot::top, 4);
+        const SlotParts slot = AddSlot(cell);
+        slot.icon.sprite = item.Icon();
+        slot.icon.SetColor(Colors::white);
+        AddLabel(cell, {}, Theme::caption.Aligned(Spot::top))
+            .SetText(Localization::Instance().Text("Items Table", item.LocName()));
+    }
+}
+
+void ShootIcons(const Tour& tour, Stage& stage) {
+    const std::vector<ItemDefinition> items(ItemRegister::Instance().Definitions().begin(),
+                                            ItemRegister::Instance().Definitions().end());
+    constexpr std::size_t perSheet = iconColumns * iconRows;
+    for (const Locale& locale : Localization::Instance().Locales()) {
+        Localization::Instance().SelectLocale(locale.code);
+        for (std::size_t first = 0; first < items.size(); first += perSheet) {
+            const std::size_t page = first / perSheet + 1;
+            Node& sheet = Views().layers.at(LayerID::Window)->AddInactiveChild("IconSheet");
+            AddIconSheet(sheet.Add<Element>(),
+                         std::span(items).subspan(first, std::min(perSheet, items.size() - first)),
+                         fmt::format("{} / {}", page, (items.size() + perSheet - 1) / perSheet));
+            sheet.SetActive(true);
+            Stage::Run(0.3);
+            tour.Shoot(stage, fmt::format("items-icons-{}-{}", locale.code, page));
+            sheet.Destroy();
+            Stage::Run(Stage::frameSeconds);
+        }
+    }
+}
+
 } // namespace
 
 void TourItems(const Tour& tour) {
@@ -73,6 +115,8 @@ void TourItems(const Tour& tour) {
         Stage::Run(0.1);
         tour.Shoot(stage, fmt::format("items-rows-{}", row / 2 + 1));
     }
+    Views().GetNode().SetActive(true);
+    ShootIcons(tour, stage);
 }
 
 } // namespace Tolvan

@@ -33,6 +33,13 @@ Sprite::Sprite(Bitmap pixels) {
     source = std::move(made);
 }
 
+Sprite::Sprite(Vec2 size, std::function<Bitmap(int width)> paint) {
+    auto made = std::make_shared<Source>();
+    made->size = size;
+    made->paint = std::move(paint);
+    source = std::move(made);
+}
+
 Sprite Sprite::Icon(std::string_view name) {
     return Ui::Instance().Sprites().Load(fmt::format("icons/{}.svg", name));
 }
@@ -42,6 +49,7 @@ Sprite Sprite::Picture(std::string_view name) {
 }
 
 Bitmap Sprite::Rasterise(int width) const {
+    if (source->paint) return source->paint(width);
     if (!IsDrawing()) return source->pixels;
     SDL_RWops* stream = SDL_RWFromConstMem(source->drawing.data(), static_cast<int>(source->drawing.size()));
     Bitmap bitmap = Bitmap::Take(IMG_LoadSizedSVG_RW(stream, width, 0));

@@ -6,6 +6,7 @@
 #include "engine/ui/bitmap.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ public:
     // None.
     Sprite() = default;
     explicit Sprite(Bitmap pixels);
+    // Painted at the width that it is drawn at, when it is first drawn at that width: pictures that are costly to make
+    // cost nothing until they are seen. `size` gives its proportions.
+    Sprite(Vec2 size, std::function<Bitmap(int width)> paint);
 
     // icons/NAME.svg and pictures/NAME.svg among the assets. A file that is missing or has no viewBox is an error line,
     // and gives none.
@@ -31,7 +35,8 @@ public:
     Vec2 Size() const { return source->size; }
     // Where a drawing's viewBox begins, with y down.
     Vec2 Corner() const { return source->corner; }
-    bool IsDrawing() const { return !source->drawing.empty(); }
+    // It is made afresh for the width that it is drawn at.
+    bool IsDrawing() const { return !source->drawing.empty() || source->paint; }
 
     // Given pixels come as they are, whatever the width.
     Bitmap Rasterise(int width) const;
@@ -43,6 +48,7 @@ private:
         Vec2 corner{0};
         Vec2 size{0};
         std::string drawing;
+        std::function<Bitmap(int width)> paint;
         Bitmap pixels;
     };
 

@@ -18,10 +18,13 @@ const T* Named(const std::deque<T>& all, std::string_view name) {
 
 } // namespace
 
-ItemRegister::ItemRegister(const std::filesystem::path& table) : iconsFolder(table.parent_path() / "icons" / "items") {
+ItemRegister::ItemRegister(const std::filesystem::path& table, const IconMaker& makeIcon) {
     const AuthoredFile file(table);
     ReadCategories(file);
     ReadItems(file);
+    if (!makeIcon) return;
+    for (ItemDefinition& definition : definitions)
+        if (Sprite icon = makeIcon(definition)) definition.attributes.Set(std::string(iconAttribute), std::move(icon));
 }
 
 const ItemDefinition* ItemRegister::Find(std::string_view name) const {
@@ -83,9 +86,7 @@ ItemAttributes ItemRegister::ReadAttributes(const AuthoredFile& file, const Json
     for (const JsonMember& member : file.Expect<Json::Members>(attributes, entry + " attributes")) {
         const std::string where = entry + " attribute " + member.key;
         if (member.key == iconAttribute) {
-            const auto& icon = file.Expect<std::string>(member.value, where);
-            if (!std::filesystem::exists(iconsFolder / (icon + ".svg"))) file.Refuse(where, "names no icon");
-            read.Set(member.key, Sprite::Icon("items/" + icon));
+            file.Refuse(where, "is made from the item, not read from the table");
         } else if (const auto number = member.value.AsNumber()) {
             read.Set(member.key, static_cast<float>(*number));
         } else if (const bool* flag = member.value.As<bool>()) {

@@ -5,7 +5,8 @@
 //      "items": [{"id": 7, "name": "Berries", "category": "Food", "attributes": {"Icon": "berries", "Food": 8}}]}
 //
 // An attribute is a flag, a number (always a float), text, or a list of lines such as
-// [{"attributeType": 4, "name": "Key_Armor", "value": 3}]; "Icon" names an SVG in icons/items/.
+// [{"attributeType": 4, "name": "Key_Armor", "value": 3}]. The table gives no "Icon": whoever knows what the items look
+// like makes each definition's.
 #pragma once
 
 #include "engine/core/service.h"
@@ -13,6 +14,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 namespace Tolvan {
 
@@ -21,8 +23,12 @@ struct Json;
 
 class ItemRegister : public Service<ItemRegister> {
 public:
-    // Throws StartupError, naming the file and the entry, for a table with anything wrong in it.
-    explicit ItemRegister(const std::filesystem::path& table);
+    // Gives a definition its "Icon", or none.
+    using IconMaker = std::function<Sprite(const ItemDefinition&)>;
+
+    // Throws StartupError, naming the file and the entry, for a table with anything wrong in it. Without an icon
+    // maker the items have no icons.
+    explicit ItemRegister(const std::filesystem::path& table, const IconMaker& makeIcon = {});
 
     // None for a name or id that no definition has.
     const ItemDefinition* Find(std::string_view name) const;
@@ -42,7 +48,6 @@ private:
     void ReadItems(const AuthoredFile& file);
     ItemAttributes ReadAttributes(const AuthoredFile& file, const Json& attributes, const std::string& entry) const;
 
-    std::filesystem::path iconsFolder;
     std::deque<ItemCategory> categories;
     std::deque<ItemDefinition> definitions;
 };

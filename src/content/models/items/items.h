@@ -31,6 +31,13 @@ Shape Bone(Form form);
 Shape Plank(Form form);
 Shape Cloth(Form form);
 Shape Flint(Form form);
+Shape Coal(Form form);
+Shape CopperIngot(Form form);
+Shape SteelIngot(Form form);
+Shape Hide(Form form);
+Shape Crystal(Form form);
+Shape Herb(Form form);
+Shape Brick(Form form);
 
 // Eaten and drunk.
 Shape Berries(Form form);
@@ -46,6 +53,13 @@ Shape HealthPotion(Form form);
 Shape ManaPotion(Form form);
 Shape SeedsBerry(Form form);
 Shape SeedsCorn(Form form);
+Shape SeedsHerb(Form form);
+Shape MushroomBaked(Form form);
+Shape Corn(Form form);
+Shape CornBaked(Form form);
+Shape MeatDried(Form form);
+Shape HerbalTea(Form form);
+Shape HealthPotionGreat(Form form);
 
 // Held to work or to fight.
 Shape AxeStone(Form form);
@@ -79,9 +93,39 @@ Shape BagSmall(Form form);
 Shape ChestSmall(Form form);
 Shape JournalPage(Form form);
 Shape OldKey(Form form);
+Shape BagLarge(Form form);
+Shape GiftBox(Form form);
+Shape ShipCompass(Form form);
+Shape TempleIdol(Form form);
+Shape CrabClaw(Form form);
 
 // Set down in the world.
 Shape Fire(Form form);
 Shape PowderKeg(Form form);
+Shape Campfire(Form form);
+Shape Furnace(Form form);
+Shape TanningRack(Form form);
+Shape DryingRack(Form form);
+Shape Workbench(Form form);
+Shape WaterCollector(Form form);
+Shape Chest(Form form);
+Shape Loom(Form form);
+Shape AlchemyTable(Form form);
+Shape SleepingBag(Form form);
+Shape Bed(Form form);
+Shape GardenBed(Form form);
+
+// Building pieces, as kits to carry.
+Shape Foundation(Form form);
+Shape Floor(Form form);
+Shape Ceiling(Form form);
+Shape Wall(Form form);
+Shape WallDoor(Form form);
+Shape WallWindow(Form form);
+Shape SlopedWallLeft(Form form);
+Shape SlopedWallRight(Form form);
+Shape Stairs(Form form);
+Shape Railing(Form form);
+Shape Roof(Form form);
 
 } // namespace Tolvan::Model

@@ -1,6 +1,7 @@
 #include "content/models/items/item_parts.h"
 #include "content/models/items/items.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -157,6 +158,98 @@ Shape Flint(Form form) {
     flint.PaintTops(Shaded(darkRock, 1.25f), 0.85f);
     return flint.Move({0, 0.035f, 0}) +
            Lump({0.04f, 0.025f, 0.035f}, 4, 1).Jitter(0.008f).Paint(paleRock).Move({0.08f, 0.02f, 0.02f});
+}
+
+Shape Coal(Form form) {
+    Shape coal;
+    for (int index = 0; index < form.Pick(4, 3, 2); ++index) {
+        const float angle = 2.2f * static_cast<float>(index);
+        const float out = index == 0 ? 0 : 0.07f;
+        coal += Lump({0.055f, 0.045f, 0.05f}, form.Pick(5, 4, 3), 2)
+                    .Jitter(0.012f, index)
+                    .Paint(gloom, Shaded(darkRock, 0.55f))
+                    .Move({out * std::cos(angle), 0.04f + (index == 0 ? 0.03f : 0), out * std::sin(angle)});
+    }
+    // A glint on the broken faces, so that black does not read as a hole.
+    return coal.PaintTops(Shaded(darkRock, 0.8f), 0.9f);
+}
+
+Shape CopperIngot(Form form) {
+    // Round cakes, as copper is cast in a bowl.
+    const int sides = form.Pick(9, 7, 5);
+    const auto cake = [&] {
+        return Lathe({{0.075f, 0}, {0.09f, 0.025f}, {0.08f, 0.045f}, {0, 0.05f}}, sides)
+            .Paint(Shaded(copper, 0.7f), copper);
+    };
+    return cake() + cake().Move({0.02f, 0.045f, 0.01f}) + cake().Scale(0.8f).Move({-0.01f, 0.09f, 0});
+}
+
+Shape SteelIngot(Form form) {
+    // Longer and brighter than iron, laid crosswise in pairs, with a blue-cold edge.
+    const auto bar = [&] {
+        Shape piece = Block({0.26f, 0.04f, 0.07f}, form.IsFull() ? 0.015f : 0).Paint(Shaded(steel, 0.8f), steel);
+        return piece.PaintWhere(glm::mix(steel, blue, 0.35f), [](Vec3 middle) { return middle.y < 0.015f; });
+    };
+    return bar().Move({0, 0, -0.045f}) + bar().Move({0, 0, 0.045f}) + bar().Turn(90).Move({-0.045f, 0.04f, 0}) +
+           bar().Turn(90).Move({0.045f, 0.04f, 0});
+}
+
+Shape Hide(Form form) {
+    // A pelt spread flat, fur side up, with its four legs and a tail.
+    const std::vector<Vec2> body{{0, -0.17f},     {0.08f, -0.14f}, {0.1f, -0.05f},  {0.09f, 0.1f},   {0.05f, 0.16f},
+                                 {-0.05f, 0.16f}, {-0.09f, 0.1f},  {-0.1f, -0.05f}, {-0.08f, -0.14f}};
+    Shape pelt = Slab(body, 0.015f);
+    const auto leg = [](Vec2 root, Vec2 tip) {
+        const Vec2 across = 0.025f * glm::normalize(Vec2{tip.y - root.y, root.x - tip.x});
+        std::vector<Vec2> outline{root - across, tip - across * 0.6f, tip + across * 0.6f, root + across};
+        const Vec2 along = tip - root;
+        // Slabs are cut anticlockwise.
+        if (along.x * across.y - along.y * across.x < 0) std::ranges::reverse(outline);
+        return Slab(outline, 0.012f);
+    };
+    for (const float side : {1.0f, -1.0f}) {
+        pelt += leg({0.07f * side, 0.1f}, {0.16f * side, 0.17f});
+        pelt += leg({0.07f * side, -0.1f}, {0.15f * side, -0.19f});
+    }
+    pelt += leg({0, -0.15f}, {0.02f, -0.25f});
+    pelt.Turn({90, 0, 0}).Jitter(form.IsFull() ? 0.004f : 0);
+    pelt.Warp([](Vec3 at) { return at + Vec3{0, 0.025f * (1 - 25 * at.x * at.x), 0}; });
+    pelt.Paint(glm::mix(hide, darkWood, 0.45f)).PaintTops(glm::mix(hide, darkWood, 0.15f));
+    if (form.IsFull()) pelt.Mottle(0.06f);
+    return pelt.Move({0, 0.02f, 0});
+}
+
+Shape Crystal(Form form) {
+    const int sides = form.Pick(6, 5, 4);
+    const auto point = [&](float height, float radius) {
+        return Lathe({{radius, 0}, {radius, height * 0.7f}, {0, height}}, sides).Paint(Shaded(crystal, 0.65f), crystal);
+    };
+    Shape cluster = point(0.22f, 0.035f) + point(0.14f, 0.025f).Turn({0, 0, 28}).Move({0.03f, 0, 0}) +
+                    point(0.12f, 0.022f).Turn({-25, 0, -10}).Move({-0.02f, 0, 0.025f});
+    return cluster.Glow(0.45f) + Lump({0.05f, 0.025f, 0.045f}, 5, 1).Jitter(0.008f).Paint(darkRock);
+}
+
+Shape Herb(Form form) {
+    // A sprig of broad, veined leaves on one stem.
+    Shape sprig = Rod({0, 0, 0}, {0, 0.2f, 0}, 0.005f, 3).Paint(leaf);
+    const int leaves = form.Pick(6, 4, 3);
+    for (int index = 0; index < leaves; ++index) {
+        const float height = 0.05f + 0.03f * static_cast<float>(index);
+        sprig += Frond({0.09f - 0.008f * static_cast<float>(index), 0.06f, 35, 40, 2, 0.35f})
+                     .Paint(Shaded(jungleLeaf, 0.85f), lightLeaf)
+                     .Turn(static_cast<float>(index) * 137)
+                     .Move({0, height, 0});
+    }
+    return sprig.TwoSided();
+}
+
+Shape Brick(Form form) {
+    const auto brick = [&](int seed) {
+        Shape piece = Block({0.2f, 0.06f, 0.1f}, form.IsFull() ? 0.008f : 0).Jitter(0.003f, seed);
+        return piece.Paint(Shaded(Palette::clay, 0.8f), glm::mix(Palette::clay, red, 0.3f));
+    };
+    return brick(1).Move({-0.052f, 0, 0}).Turn(90) + brick(2).Move({0.052f, 0, 0}).Turn(90) +
+           brick(3).Move({0, 0.06f, -0.052f}) + brick(4).Move({0, 0.06f, 0.052f});
 }
 
 } // namespace Tolvan::Model

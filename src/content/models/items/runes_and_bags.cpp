@@ -126,4 +126,74 @@ Shape OldKey(Form form) {
     return key.Paint(Shaded(copper, 0.75f), gold);
 }
 
+Shape BagLarge(Form form) {
+    // A sack of canvas, fat at the foot and tied at the neck, with a patch and a stencilled mark.
+    const int sides = form.Pick(9, 7, 5);
+    Shape sack =
+        Lathe(
+            {{0.14f, 0}, {0.22f, 0.06f}, {0.23f, 0.24f}, {0.16f, 0.4f}, {0.06f, 0.46f}, {0.05f, 0.48f}, {0.09f, 0.55f}},
+            sides)
+            .Jitter(0.012f)
+            .Paint(Shaded(straw, 0.7f), glm::mix(straw, canvas, 0.5f));
+    if (form.IsFull()) sack.Mottle(0.04f);
+    sack += Lathe({{0.055f, 0.46f}, {0.055f, 0.495f}}, 5, Ends::Open).Paint(rope);
+    sack += Block({0.12f, 0.1f, 0.01f}).Paint(red).Move({0, 0.15f, 0.225f});
+    return sack + Block({0.05f, 0.1f, 0.012f}).Paint(white).Move({0, 0.15f, 0.228f});
+}
+
+Shape GiftBox(Form form) {
+    Shape box = Block({0.22f, 0.18f, 0.22f}, form.IsFull() ? 0.006f : 0).Paint(violet);
+    box += Block({0.24f, 0.04f, 0.24f}).Paint(Shaded(violet, 1.2f)).Move({0, 0.17f, 0});
+    // The ribbon crosses the lid and ends in a bow.
+    box += (Block({0.05f, 0.215f, 0.245f}) + Block({0.245f, 0.215f, 0.05f})).Paint(yellow);
+    const auto loop = [&](float heading) {
+        return Lump({0.05f, 0.035f, 0.02f}, form.Pick(5, 4, 3), 1).Move({0.045f, 0.235f, 0}).Turn(heading);
+    };
+    return box + (loop(30) + loop(210)).Paint(yellow);
+}
+
+Shape ShipCompass(Form form) {
+    // A brass bowl with a glass face, a star on the card and a red needle.
+    const int sides = form.Pick(12, 8, 6);
+    Shape compass = Lathe({{0.07f, 0}, {0.085f, 0.02f}, {0.085f, 0.045f}, {0.08f, 0.05f}}, sides, Ends::Open)
+                        .Paint(Shaded(gold, 0.7f), gold);
+    compass += Lathe({{0.078f, 0.042f}, {0, 0.042f}}, sides, Ends::Open).Paint(canvas);
+    compass += Slab({{0, -0.06f}, {0.012f, 0}, {0, 0.06f}, {-0.012f, 0}}, 0.004f)
+                   .Turn({90, 0, 0})
+                   .Turn(30)
+                   .Paint(red)
+                   .Move({0, 0.05f, 0});
+    compass += Slab({{0, -0.05f}, {0.008f, 0}, {0, 0.05f}, {-0.008f, 0}}, 0.003f)
+                   .Turn({90, 0, 0})
+                   .Turn(120)
+                   .Paint(darkRock)
+                   .Move({0, 0.046f, 0});
+    return compass + Tube({{{0, 0.03f, 0.085f}, 0.012f}, {{0, 0.05f, 0.1f}, 0.012f}, {{0, 0.03f, 0.115f}, 0.012f}}, 4)
+                         .Paint(gold);
+}
+
+Shape TempleIdol(Form form) {
+    // A squat seated figure with a wide head and jade eyes.
+    const int sides = form.Pick(7, 5, 4);
+    Shape idol = Lathe({{0.07f, 0}, {0.075f, 0.03f}, {0.06f, 0.06f}, {0.065f, 0.12f}, {0.04f, 0.16f}}, sides)
+                     .Paint(Shaded(gold, 0.65f), gold);
+    idol += Lump({0.075f, 0.06f, 0.065f}, sides, 2).Paint(Shaded(gold, 0.8f), gold).Move({0, 0.2f, 0});
+    idol += Block({0.18f, 0.02f, 0.02f}).Paint(Shaded(gold, 0.75f)).Move({0, 0.24f, -0.01f});
+    if (!form.IsDistant())
+        idol += Lump(Vec3{0.014f}, 4, 1).Paint(jade).Glow(0.5f).Move({0.028f, 0.21f, 0.058f}).Mirror();
+    return idol + Block({0.16f, 0.03f, 0.14f}).Paint(darkRock);
+}
+
+Shape CrabClaw(Form form) {
+    // The great pincer, its fixed finger and its moving one, on a jointed stump.
+    const int sides = form.Pick(6, 5, 4);
+    Shape claw = Lump({0.09f, 0.07f, 0.06f}, sides, 2).Jitter(0.006f).Move({0, 0.07f, 0});
+    claw += Tube({{{0.06f, 0.09f, 0}, 0.035f}, {{0.16f, 0.13f, 0}, 0.025f}, {{0.24f, 0.1f, 0}, 0.004f}}, sides);
+    claw += Tube({{{0.06f, 0.05f, 0}, 0.03f}, {{0.15f, 0.03f, 0}, 0.02f}, {{0.22f, 0.06f, 0}, 0.004f}}, sides);
+    claw.Paint(Shaded(red, 0.75f), orange);
+    claw.PaintWhere(glm::mix(bone, orange, 0.3f), [](Vec3 middle) { return middle.x > 0.19f; });
+    return claw + Tube({{{-0.06f, 0.07f, 0}, 0.04f}, {{-0.16f, 0.05f, 0}, 0.035f}}, sides, Ends::Both)
+                      .Paint(Shaded(red, 0.65f));
+}
+
 } // namespace Tolvan::Model

@@ -99,7 +99,11 @@ Shape AxeIron(Form form) {
 }
 
 Shape AxeSteel(Form form) {
-    return MetalAxe(steel, form);
+    // A bearded blade with a spike behind it and a brass collar, so that it is no iron axe in a brighter colour.
+    const int sides = form.Pick(5, 4, 3);
+    return MetalAxe(steel, form) +
+           Tube({{{-0.02f, 0.6f, 0}, 0.022f}, {{-0.13f, 0.63f, 0}, 0.004f}}, sides).Paint(Shaded(steel, 0.8f)) +
+           Lathe({{0.027f, 0.5f}, {0.027f, 0.53f}}, sides, Ends::Open).Paint(gold);
 }
 
 Shape PickaxeStone(Form form) {
@@ -112,7 +116,12 @@ Shape PickaxeIron(Form form) {
 }
 
 Shape PickaxeSteel(Form form) {
-    return MetalPickaxe(steel, form);
+    // A heavier head, with a brass collar and a bright edge on each point.
+    Shape pickaxe = MetalPickaxe(steel, form);
+    pickaxe += PickHead(steel, 0.034f, 4).Move({0, 0.6f, 0}).PaintWhere(white, [](Vec3 middle) {
+        return std::abs(middle.x) > 0.18f;
+    });
+    return pickaxe + Block({0.07f, 0.05f, 0.07f}).Paint(gold).Move({0, 0.54f, 0});
 }
 
 Shape Torch(Form form) {
@@ -150,7 +159,11 @@ Shape SwordIron(Form form) {
 }
 
 Shape SwordSteel(Form form) {
-    return Sword(steel, darkWood, form);
+    // A swept brass guard and a red stone in the pommel.
+    const int sides = form.Pick(6, 4, 3);
+    return Sword(steel, darkWood, form) +
+           Tube({{{-0.12f, 0.2f, 0}, 0.01f}, {{0, 0.17f, 0}, 0.02f}, {{0.12f, 0.2f, 0}, 0.01f}}, sides).Paint(gold) +
+           Lump(Vec3{0.022f}, sides, 2).Paint(red).Glow(0.3f).Move({0, 0.01f, 0.012f});
 }
 
 Shape BowWooden(Form form) {
