@@ -27,8 +27,7 @@ struct Shot {
     std::string_view recipe;
 };
 
-constexpr std::array shots{Shot{"craftable", "Axe Stone"}, Shot{"locked", "Bow Wooden"},
-                           Shot{"unlock", "Spear Wooden"}};
+constexpr std::array shots{Shot{"craftable", "Axe Stone"}, Shot{"locked", "Axe Iron"}, Shot{"unlock", "Bow Wooden"}};
 
 void Stock() {
     ItemCollection& bag = Models().playerGO->FindBelow<Inventory>()->MainItemCollection();
@@ -51,8 +50,8 @@ void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     tour.Shoot(stage, "craft-button-" + suffix);
 
     // With points spent, which the reset buys back, and an ingredient described.
-    Models().craftModel->AddOpenRecipe(RecipeRegister::Instance().Find("Spear Wooden")->id);
-    Models().mainMenuViewModel->Show(MainMenuTabs::Craft, RecipeRegister::Instance().Find("Spear Wooden")->id);
+    Models().craftModel->AddOpenRecipe(RecipeRegister::Instance().Find("Bow Wooden")->id);
+    Models().mainMenuViewModel->Show(MainMenuTabs::Craft, RecipeRegister::Instance().Find("Bow Wooden")->id);
     Stage::Run(0.3);
     dynamic_cast<CraftView&>(*Views().ActiveViews(ViewConfigID::Craft).front())
         .craftIngredientsView->OnIngredientSlotClicked(0);

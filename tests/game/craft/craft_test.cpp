@@ -87,7 +87,7 @@ TEST_F(CraftTest, CraftingTakesTheIngredientsAndGivesTheMainOutputOnce) {
 
     // The torch's recipe makes two.
     Bag().AddItem({&Definition("Wood"), 1});
-    Bag().AddItem({&Definition("Rope"), 1});
+    Bag().AddItem({&Definition("Fiber"), 1});
     Tap(RecipeRow("Torch"));
     EXPECT_FALSE(RecipeRow("Axe Stone").selectionGO->IsActive());
     Tap(*Window().craftButton);
