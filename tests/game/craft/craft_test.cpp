@@ -1,4 +1,5 @@
 #include "content/inventory/craft_tables.h"
+#include "content/tables/tables.h"
 #include "engine/core/failure.h"
 #include "game/inventory/craft/craft_button.h"
 #include "game/inventory/craft/craft_model.h"
@@ -180,6 +181,17 @@ TEST_F(CraftTest, TheMenuOpensOnTheRecipeAskedForAndAnUnknownOneOffersNothing) {
     EXPECT_TRUE(RecipeRow("Bow Wooden").selectionGO->IsActive());
     EXPECT_FALSE(RecipeRow("Axe Stone").selectionGO->IsActive());
     EXPECT_EQ(Window().itemDescription->CurrentItemInfo().item->Definition().name, "Bow Wooden");
+    Models().mainMenuViewModel->Hide();
+    RunFrames();
+
+    // Far down the game's own list, it is scrolled into reach.
+    Craft().recipeDatas = Tables::Instance().craft.recipes;
+    const std::uint32_t last = Craft().recipeDatas.back().recipe->id;
+    Models().mainMenuViewModel->Show(MainMenuTabs::Craft, last);
+    RunFrames(2);
+    const RecipeButtonView& far = *Window().recipeButtons.back();
+    EXPECT_EQ(far.RecipeID(), last);
+    EXPECT_TRUE(TouchGoesTo(far, far.GetNode()));
     Models().mainMenuViewModel->Hide();
     RunFrames();
 

@@ -92,6 +92,7 @@ void CraftViewController::Show() {
     CraftView& view = View();
     view.craftIngredientsView->Initialize(*playerInventory);
     view.itemDescription->Initialize();
+    view.craftIngredientsView->CloseDescription();
     view.recipesScrollbar->SetValue(1);
 
     UpdateView();
@@ -110,6 +111,14 @@ void CraftViewController::Show() {
 
     const std::optional<std::uint32_t> asked = Models().mainMenuViewModel->SelectCraftRecipeID();
     OnRecipeClick(asked ? *asked : view.recipeButtons.front()->RecipeID());
+    if (asked) StartRoutine(RevealSelectedRecipe());
+}
+
+Routine CraftViewController::RevealSelectedRecipe() {
+    co_await NextFrame();
+    for (const Ref<RecipeButtonView>& button : View().recipeButtons)
+        if (button->GetNode().IsActive() && button->RecipeID() == selectedRecipeID)
+            View().recipesScrollbar->view->Reveal(ElementOf(*button));
 }
 
 void CraftViewController::Hide() {

@@ -2,6 +2,7 @@
 // makes, and the buttons that craft it, unlock it with craft points and buy every spent point back for coins.
 #pragma once
 
+#include "engine/core/routine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -130,6 +131,8 @@ private:
     void ResetRecipesClick();
     static void ResetRecipesYes();
     void PlayCraftAnimation();
+    // Once the list has been laid out.
+    Routine RevealSelectedRecipe();
 
     RecipeButtonView& AddRecipeButton();
     const CraftingRecipe* SelectedRecipe() const;
