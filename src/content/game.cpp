@@ -27,6 +27,7 @@ Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFo
       ui(assetsFolder),
       localization(assetsFolder / "strings"),
       items(assetsFolder / "items.json", [](const ItemDefinition& item) { return Model::ItemIcon(item.name); }),
+      recipes(assetsFolder / "recipes.json", items),
       tables(assetsFolder),
       saveSystem(saveSlot) {
     CheckItemCatalogue(items, assetsFolder / "items.json");

@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/ui.h"
 #include "kits/inventory/item_register.h"
+#include "kits/inventory/recipes.h"
 #include "kits/localization/localization.h"
 #include "kits/pool/object_pool.h"
 #include "kits/saving/save_system.h"
@@ -32,6 +33,7 @@ private:
     Ui ui;
     Localization localization;
     ItemRegister items;
+    RecipeRegister recipes;
     Tables tables;
     SaveSystem saveSystem;
     Tweens tweens;

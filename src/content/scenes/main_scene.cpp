@@ -6,6 +6,7 @@
 #include "content/inventory/loot.h"
 #include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
+#include "content/inventory/craft.h"
 #include "content/player/player.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
@@ -55,6 +56,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddProgress(scene);
     AddTalents(scene);
     AddEquipment(scene);
+    AddCraft(scene);
     co_return;
 }
 

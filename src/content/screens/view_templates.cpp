@@ -1,6 +1,7 @@
 #include "content/screens/view_templates.h"
 
 #include "content/adverts/adverts.h"
+#include "content/inventory/craft.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/screens/hud_screens.h"
@@ -25,6 +26,8 @@ ViewsProvider ViewTemplates() {
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::Message, From(BuildMessageView)},
+        {ViewID::Craft, From(BuildCraftView)},
+        {ViewID::CraftButton, From(BuildCraftButtonView)},
         {ViewID::PlayerAttributes, From(BuildPlayerAttributesView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
         {ViewID::Death, From(BuildDeathView)},

@@ -22,6 +22,7 @@ Tables::Tables(const std::filesystem::path& assetsFolder)
       levels(ReadLevels(AuthoredFile(assetsFolder / "levels.json"))),
       loot(ReadLootTables(AuthoredFile(assetsFolder / "loot.json"))),
       store(ReadStoreTables(AuthoredFile(assetsFolder / "store.json"), assetsFolder / "icons", loot)),
-      talents(ReadTalents(AuthoredFile(assetsFolder / "talents.json"), assetsFolder / "icons")) {}
+      talents(ReadTalents(AuthoredFile(assetsFolder / "talents.json"), assetsFolder / "icons")),
+      craft(ReadHandCraft(AuthoredFile(assetsFolder / "recipes.json"), RecipeRegister::Instance())) {}
 
 } // namespace Tolvan

@@ -2,6 +2,7 @@
 // after. Scene builders take what they need from here.
 #pragma once
 
+#include "content/inventory/craft_tables.h"
 #include "content/tables/store_tables.h"
 #include "content/tables/talents.h"
 #include "engine/core/service.h"
@@ -30,6 +31,8 @@ public:
     LootTables loot;
     StoreTables store;
     TalentTables talents;
+    // recipes.json: the hand-craft list over the recipes of the RecipeRegister.
+    HandCraftTable craft;
 };
 
 } // namespace Tolvan

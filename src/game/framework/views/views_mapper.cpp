@@ -1,5 +1,7 @@
 #include "game/framework/views/views_mapper.h"
 
+#include "game/inventory/craft/craft_button.h"
+#include "game/inventory/craft/craft_view.h"
 #include "game/player/death/death_view.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
@@ -31,6 +33,8 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                       ButtonsSafeArea),
         ViewRow<ExperienceView, ExperienceViewController>(Id::Experience, ViewID::Experience, Base),
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
+        ViewRow<CraftView, CraftViewController>(Id::Craft, ViewID::Craft, Window),
+        ViewRow<CraftButtonView, CraftButtonViewController>(Id::CraftButton, ViewID::CraftButton, ButtonsSafeArea),
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
                                                                       Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
