@@ -2,6 +2,7 @@
 
 #include "content/adverts/adverts.h"
 #include "content/creatures/relations.h"
+#include "content/inventory/bag.h"
 #include "content/player/player.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
@@ -47,6 +48,7 @@ Routine BuildMainScene(SceneLoad& load) {
     // Last, since the death screen asks the store and the adverts.
     AddProgress(scene);
     AddTalents(scene);
+    AddBag(scene);
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/view_templates.h"
 
 #include "content/adverts/adverts.h"
+#include "content/inventory/bag.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/screens/hud_screens.h"
@@ -22,6 +23,9 @@ Template From(void (*build)(Element& root)) {
 ViewsProvider ViewTemplates() {
     return {
         {ViewID::ControllButtons, From(BuildControllButtonsView)},
+        {ViewID::PlayerInventory, From(BuildPlayerInventoryView)},
+        {ViewID::InventoryButton, From(BuildInventoryButtonView)},
+        {ViewID::Hotbar, From(BuildHotbarView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::Message, From(BuildMessageView)},

@@ -1,5 +1,8 @@
 #include "game/framework/views/views_mapper.h"
 
+#include "game/inventory/hotbar/hotbar_view.h"
+#include "game/inventory/window/inventory_button.h"
+#include "game/inventory/window/player_inventory_view.h"
 #include "game/player/death/death_view.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
@@ -27,10 +30,15 @@ const ViewsTable& ViewsMapper::Datas() {
     static const ViewsTable rows{
         ViewRow<ControllButtonsView, ControllButtonsViewController>(Id::ControllButtons, ViewID::ControllButtons,
                                                                     ButtonsSafeArea),
+        ViewRow<PlayerInventoryView, PlayerInventoryViewController>(Id::PlayerInventory, ViewID::PlayerInventory,
+                                                                    Window),
+        ViewRow<InventoryButtonView, InventoryButtonViewController>(Id::InventoryButton, ViewID::InventoryButton,
+                                                                    ButtonsSafeArea),
         ViewRow<PlayerIndicatorsView, PlayerIndicatorsViewController>(Id::PlayerIndicators, ViewID::PlayerIndicators,
                                                                       ButtonsSafeArea),
         ViewRow<ExperienceView, ExperienceViewController>(Id::Experience, ViewID::Experience, Base),
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
+        ViewRow<HotbarView, HotbarViewController>(Id::Hotbar, ViewID::Hotbar, ButtonsSafeArea),
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
                                                                       Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
