@@ -8,6 +8,7 @@
 #include "game/inventory/weight/weight_views.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
+#include "game/inventory/window/quantity_picker.h"
 
 namespace Tolvan {
 namespace {
@@ -176,6 +177,26 @@ void BuildHotbarView(Element& root) {
     saver.key = "HotbarItemsSaver";
     saver.itemHotbar = hotbar;
     view.itemViewSlotsContainer = hotbar;
+}
+
+void BuildQuantityPickerPopupView(Element& root) {
+    auto& view = root.Add<QuantityPickerPopupView>();
+    const Element& popup = AddPopup(root, 1000);
+    AddLabel(popup, UiText("Key_How_Many"), Theme::heading);
+    view.amountInputField = AddNumberField(popup);
+    Element& sliderRow = AddRow(popup, Spot::center);
+    sliderRow.fitsContent.x = false;
+    sliderRow.sizeOffset.y = Theme::touchSize;
+    view.slider = AddSlider(sliderRow);
+
+    const Element& answers = AddRow(popup, Spot::center, 2 * step);
+    const auto addAnswer = [&](const char* key, Emphasis emphasis, auto click) {
+        const ButtonView& answer = AddButton(answers, UiText(key), emphasis);
+        Grow(ElementOf(answer));
+        answer.button->OnClick.Wire(view, click);
+    };
+    addAnswer("Key_Cancel", Emphasis::Plain, &QuantityPickerPopupView::CancelButton);
+    addAnswer("Key_Ok", Emphasis::Main, &QuantityPickerPopupView::OkButton);
 }
 
 } // namespace Tolvan

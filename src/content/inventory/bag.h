@@ -1,4 +1,5 @@
-// The player's bag: what it weighs, the inventory window, the HUD button that opens it and the hotbar.
+// The player's bag: what it weighs, the inventory window, the HUD button that opens it, the hotbar and the amount
+// popup.
 #pragma once
 
 #include "content/scenes/main_scene_builder.h"
@@ -11,5 +12,6 @@ void AddBag(MainSceneBuilder& scene);
 void BuildPlayerInventoryView(Element& root);
 void BuildInventoryButtonView(Element& root);
 void BuildHotbarView(Element& root);
+void BuildQuantityPickerPopupView(Element& root);
 
 } // namespace Tolvan

@@ -26,6 +26,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::PlayerInventory, From(BuildPlayerInventoryView)},
         {ViewID::InventoryButton, From(BuildInventoryButtonView)},
         {ViewID::Hotbar, From(BuildHotbarView)},
+        {ViewID::QuantityPickerPopup, From(BuildQuantityPickerPopupView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::Message, From(BuildMessageView)},

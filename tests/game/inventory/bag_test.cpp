@@ -4,6 +4,7 @@
 #include "game/inventory/weight/weight_views.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
+#include "game/inventory/window/quantity_picker.h"
 #include "game/player/attack/attack_damage.h"
 #include "game/player/movement/player_abilities.h"
 #include "game/shell/menu/main_menu.h"
@@ -208,6 +209,46 @@ TEST_F(BagTest, TheHotbarIsKeptAcrossARestartAndATapDoesTheMainAction) {
     Tap(*Hotbar().slots[2]);
     Tap(*Hotbar().slots[1]);
     EXPECT_THAT(heard, ElementsAre("Use Berries"));
+}
+
+TEST_F(BagTest, TheAmountPopupKeepsItsAmountBetweenOneAndTheMost) {
+    QuantityPickerData data;
+    data.maxAmount = 5;
+    auto& popup = Views().Show<QuantityPickerPopupView>(ViewConfigID::QuantityPickerPopup, nullptr, data);
+    RunFrames();
+    EXPECT_EQ(popup.amountInputField->Text(), "5");
+    EXPECT_EQ(popup.Amount(), 5);
+    int chosen = 0;
+    popup.OnPreOkButton.Add(this, [&] { chosen = popup.Amount(); });
+
+    Tap(*popup.amountInputField);
+    const auto type = [](std::string_view text) {
+        Input::Instance().FeedText(text);
+        RunFrames();
+    };
+    const auto wipe = [] {
+        Input::Instance().Feed(Key::Backspace, true);
+        RunFrames();
+        Input::Instance().Feed(Key::Backspace, false);
+        RunFrames();
+    };
+    type("0");
+    EXPECT_EQ(popup.amountInputField->Text(), "1");
+    type("9");
+    EXPECT_EQ(popup.amountInputField->Text(), "5");
+    // A wiped field is no number, and keeps the last amount.
+    wipe();
+    EXPECT_EQ(popup.amountInputField->Text(), "");
+    EXPECT_EQ(popup.Amount(), 5);
+    type("2");
+    EXPECT_EQ(popup.Amount(), 2);
+    popup.slider->SetValue(3.4f);
+    EXPECT_EQ(popup.amountInputField->Text(), "3");
+
+    popup.OkButton();
+    RunFrames();
+    EXPECT_EQ(chosen, 3);
+    EXPECT_FALSE(Views().IsShow(ViewConfigID::QuantityPickerPopup));
 }
 
 TEST(WeightTextTest, WeightsHaveAtMostTwoDecimals) {

@@ -3,6 +3,7 @@
 #include "game/inventory/hotbar/hotbar_view.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
+#include "game/inventory/window/quantity_picker.h"
 #include "game/player/death/death_view.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
@@ -43,6 +44,8 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                       Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
         ViewRow<DeathView, DeathViewController>(Id::Death, ViewID::Death, Popup),
+        ViewRow<QuantityPickerPopupView, QuantityPickerPopupViewController>(Id::QuantityPickerPopup,
+                                                                            ViewID::QuantityPickerPopup, Popup),
         ViewRow<MainMenuView, MainMenuViewController>(Id::MainMenu, ViewID::MainMenu, Window),
         ViewRow<TalentsButtonView, TalentsButtonViewController>(Id::TalentsButton, ViewID::TalentsButton,
                                                                 ButtonsSafeArea),
