@@ -28,7 +28,8 @@ void HotbarViewController::UseItem(ItemViewSlot& slot) {
     const ItemInfo info = slot.itemView->GetItemInfo();
     ItemActionSets* sets = FindItemActionSets(ItemActionsOf::Bag);
     ItemUser* user = PlayerItemUser();
-    ItemActionSet* set = info && sets ? sets->For(info.item->Definition()) : nullptr;
+    const ItemDefinition* definition = info.Definition();
+    ItemActionSet* set = definition && sets ? sets->For(*definition) : nullptr;
     if (!set || !user) return;
     for (const std::unique_ptr<ItemAction>& action : *set) {
         action->Initialize(false);
@@ -60,8 +61,8 @@ void ActivateHotbarViewController::Disabled() {
 void HotbarItemsSaver::UpdateRecord() {
     data.itemDefinationIDs.clear();
     for (std::size_t i = 0; i < itemHotbar->slots.size(); ++i) {
-        const ItemInfo info = itemHotbar->ItemAtSlot(i);
-        data.itemDefinationIDs.push_back(info ? static_cast<std::int64_t>(info.item->Definition().id) : -1);
+        const ItemDefinition* definition = itemHotbar->ItemAtSlot(i).Definition();
+        data.itemDefinationIDs.push_back(definition ? static_cast<std::int64_t>(definition->id) : -1);
     }
 }
 

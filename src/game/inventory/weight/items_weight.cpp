@@ -27,8 +27,7 @@ float CollectionWeight(const ItemCollection& collection) {
     float weight = 0;
     for (const ItemStack& stack : collection.Stacks())
         if (stack.amount != 0)
-            if (const float* each = stack.item.Find<float>("Weight"))
-                weight += *each * static_cast<float>(stack.amount);
+            if (const auto* each = stack.item.Find<float>("Weight")) weight += *each * static_cast<float>(stack.amount);
     return weight;
 }
 

@@ -71,7 +71,7 @@ void InventoryItemsWeightView::IncreaseWeightButton() {
 }
 
 void WeightItemView::SetValue(const ItemInfo& itemInfo) {
-    const float* weight = itemInfo.item->Find<float>("Weight");
+    const auto* weight = itemInfo.item ? itemInfo.item->Find<float>("Weight") : nullptr;
     const bool shown = itemInfo.amount > 1 && weight;
     weightText->GetNode().SetActive(shown);
     if (shown) weightText->SetText(fmt::format("{:.2f} kg", *weight * static_cast<float>(itemInfo.amount)));

@@ -147,7 +147,7 @@ void PlayerInventoryViewController::FollowPanelItem() const {
     const ItemInfo& shown = panel.GetItemInfo();
     const ItemCollection* collection = shown.Collection();
     const auto index = static_cast<std::size_t>(shown.stackIndex);
-    if (!collection || shown.stackIndex < 0 || index >= collection->Stacks().size() ||
+    if (!collection || !shown.item || shown.stackIndex < 0 || index >= collection->Stacks().size() ||
         collection->Stacks()[index].item != *shown.item)
         return panel.Close();
     if (collection->Stacks()[index].amount != shown.amount) panel.Open(ItemInfo::Of(*collection, index));
