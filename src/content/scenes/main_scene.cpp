@@ -7,6 +7,7 @@
 #include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
 #include "content/inventory/craft.h"
+#include "content/inventory/bag.h"
 #include "content/player/player.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
@@ -57,6 +58,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddTalents(scene);
     AddEquipment(scene);
     AddCraft(scene);
+    AddBag(scene);
     co_return;
 }
 

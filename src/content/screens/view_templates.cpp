@@ -2,6 +2,7 @@
 
 #include "content/adverts/adverts.h"
 #include "content/inventory/craft.h"
+#include "content/inventory/bag.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/screens/hud_screens.h"
@@ -23,6 +24,10 @@ Template From(void (*build)(Element& root)) {
 ViewsProvider ViewTemplates() {
     return {
         {ViewID::ControllButtons, From(BuildControllButtonsView)},
+        {ViewID::PlayerInventory, From(BuildPlayerInventoryView)},
+        {ViewID::InventoryButton, From(BuildInventoryButtonView)},
+        {ViewID::Hotbar, From(BuildHotbarView)},
+        {ViewID::QuantityPickerPopup, From(BuildQuantityPickerPopupView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::Message, From(BuildMessageView)},

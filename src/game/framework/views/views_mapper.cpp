@@ -2,6 +2,10 @@
 
 #include "game/inventory/craft/craft_button.h"
 #include "game/inventory/craft/craft_view.h"
+#include "game/inventory/hotbar/hotbar_view.h"
+#include "game/inventory/window/inventory_button.h"
+#include "game/inventory/window/player_inventory_view.h"
+#include "game/inventory/window/quantity_picker.h"
 #include "game/player/death/death_view.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
@@ -29,16 +33,23 @@ const ViewsTable& ViewsMapper::Datas() {
     static const ViewsTable rows{
         ViewRow<ControllButtonsView, ControllButtonsViewController>(Id::ControllButtons, ViewID::ControllButtons,
                                                                     ButtonsSafeArea),
+        ViewRow<PlayerInventoryView, PlayerInventoryViewController>(Id::PlayerInventory, ViewID::PlayerInventory,
+                                                                    Window),
+        ViewRow<InventoryButtonView, InventoryButtonViewController>(Id::InventoryButton, ViewID::InventoryButton,
+                                                                    ButtonsSafeArea),
         ViewRow<PlayerIndicatorsView, PlayerIndicatorsViewController>(Id::PlayerIndicators, ViewID::PlayerIndicators,
                                                                       ButtonsSafeArea),
         ViewRow<ExperienceView, ExperienceViewController>(Id::Experience, ViewID::Experience, Base),
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
         ViewRow<CraftView, CraftViewController>(Id::Craft, ViewID::Craft, Window),
         ViewRow<CraftButtonView, CraftButtonViewController>(Id::CraftButton, ViewID::CraftButton, ButtonsSafeArea),
+        ViewRow<HotbarView, HotbarViewController>(Id::Hotbar, ViewID::Hotbar, ButtonsSafeArea),
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
                                                                       Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
         ViewRow<DeathView, DeathViewController>(Id::Death, ViewID::Death, Popup),
+        ViewRow<QuantityPickerPopupView, QuantityPickerPopupViewController>(Id::QuantityPickerPopup,
+                                                                            ViewID::QuantityPickerPopup, Popup),
         ViewRow<MainMenuView, MainMenuViewController>(Id::MainMenu, ViewID::MainMenu, Window),
         ViewRow<TalentsButtonView, TalentsButtonViewController>(Id::TalentsButton, ViewID::TalentsButton,
                                                                 ButtonsSafeArea),

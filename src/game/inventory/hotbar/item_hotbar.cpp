@@ -44,6 +44,7 @@ bool MyItemHotbar::Receive(const ItemInfo& dragged, ItemViewSlot& source, ItemVi
 }
 
 ItemInfo MyItemHotbar::Refreshed(const ItemInfo& info, const Inventory& inventory) {
+    if (!info.item) return {};
     if (const ItemCollection* collection = info.Collection()) {
         if (const int amount = collection->GetItemAmount(*info.item); amount > 0) {
             ItemInfo same = info.WithAmount(amount);

@@ -18,7 +18,7 @@ ItemSlotCollection* ItemSlotCollectionView::Collection() const {
 bool ItemSlotCollectionView::Receive(const ItemInfo& dragged, ItemViewSlot&, ItemViewSlot& at) {
     ItemSlotCollection* collection = Collection();
     const auto slot = static_cast<std::size_t>(at.index);
-    if (!collection || !dragged || slot >= collection->SlotCount() || !collection->Fits(slot, *dragged.item))
+    if (!collection || !dragged.item || slot >= collection->SlotCount() || !collection->Fits(slot, *dragged.item))
         return false;
     // Onto its own slot.
     if (dragged.Collection() == collection && dragged.stackIndex == StackIndexAt(*collection, slot)) return false;

@@ -31,7 +31,8 @@ void ItemActionPanel::Open(const ItemInfo& info) {
     itemInfo = info;
     buttonListeners.Clear();
     ItemActionSets* sets = FindItemActionSets(kind);
-    ItemActionSet* set = sets && info ? sets->For(info.item->Definition()) : nullptr;
+    const ItemDefinition* definition = info.Definition();
+    ItemActionSet* set = sets && definition ? sets->For(*definition) : nullptr;
     ItemUser* user = PlayerItemUser();
 
     std::size_t used = 0;

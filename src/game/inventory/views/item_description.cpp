@@ -72,17 +72,17 @@ void ItemDescription::OnSetValue() {
 void ItemDescription::ShowAttributes() const {
     for (const Ref<ItemAttributeView>& view : attributeViews) {
         if (!view) continue;
-        if (const std::optional<Item>& item = itemInfo.item)
-            view->SetValue({view->attributeName, FindAttribute(*item, view->attributeName), itemInfo});
-        else
+        if (!itemInfo) {
             view->Clear();
+            continue;
+        }
+        view->SetValue({view->attributeName, FindAttribute(*itemInfo.item, view->attributeName), itemInfo});
     }
 }
 
 void LocalizedItemDescription::OnSetValue() {
     const Localization& strings = Localization::Instance();
-    const std::optional<Item>& shown = CurrentItemInfo().item;
-    const Item* item = shown ? &*shown : nullptr;
+    const Item* item = CurrentItemInfo().item ? &*CurrentItemInfo().item : nullptr;
     const auto lookUp = [&](std::string_view attribute) -> std::optional<std::string> {
         const auto* key = item ? item->Find<std::string>(attribute) : nullptr;
         if (!key) return std::nullopt;

@@ -88,7 +88,7 @@ void ItemViewSlotsContainer::Click(ItemViewSlot& slot) {
 
 void ItemViewSlotsContainer::BeginDrag(ItemViewSlot& slot, const Pointer& pointer) {
     const ItemInfo& info = slot.itemView->GetItemInfo();
-    if (!info || info.amount <= 0) return;
+    if (!info.item || info.amount <= 0) return;
     dragged = slot;
     landed = false;
     if (!dragIcon) return;

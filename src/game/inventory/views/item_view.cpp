@@ -32,7 +32,8 @@ void ItemView::SetInventory(Inventory* inventory) {
 }
 
 void ItemIconView::SetValue(const ItemInfo& itemInfo) {
-    icon->sprite = itemInfo.item->Definition().Icon();
+    const ItemDefinition* definition = itemInfo.Definition();
+    icon->sprite = definition ? definition->Icon() : Sprite{};
     icon->GetNode().SetActive(true);
 }
 

@@ -30,7 +30,7 @@ public:
     // An empty info clears it.
     void SetValue(const ItemInfo& value);
     void Clear();
-    void Select(bool selected);
+    void Select(bool value);
     bool IsSelected() const { return selected; }
     void SetInventory(Inventory* inventory);
 

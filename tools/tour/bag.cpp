@@ -1,0 +1,87 @@
+#include "game/framework/models_holder.h"
+#include "game/framework/views/views_system.h"
+#include "game/inventory/hotbar/hotbar_view.h"
+#include "game/inventory/window/player_inventory_view.h"
+#include "game/shell/menu/main_menu.h"
+#include "kits/inventory/item_register.h"
+#include "kits/localization/localization.h"
+#include "tour/tour.h"
+
+#include <fmt/format.h>
+
+namespace Tolvan {
+namespace {
+
+struct ScreenShape {
+    std::string_view name;
+    glm::ivec2 size;
+};
+
+constexpr std::array shapes{ScreenShape{"16x9", Screen::startingSize}, ScreenShape{"4x3", {960, 720}},
+                            ScreenShape{"21x9", {1680, 720}}};
+
+// A bag after a few days on the island: tools, food, wood and stone, a cap on the head.
+void FillBag() {
+    auto& bag = *Models().playerGO->FindBelow<Inventory>();
+    bag.MainItemCollection().RemoveAll();
+    for (const auto& collection : bag.Collections()) collection->RemoveAll();
+    const std::vector<std::pair<const char*, int>> items{{"Wood", 34},          {"Stone", 18},       {"Berries", 7},
+                                                         {"Meat Baked", 2},     {"Rope", 5},         {"Axe Stone", 1},
+                                                         {"PickaxeStone", 1},   {"Spear Wooden", 1}, {"Bow Wooden", 1},
+                                                         {"Jacket Leather", 1}, {"Fire", 1}};
+    for (const auto& [name, amount] : items)
+        if (const ItemDefinition* definition = ItemRegister::Instance().Find(name))
+            bag.MainItemCollection().AddItem(Item(*definition), amount);
+    if (const ItemDefinition* cap = ItemRegister::Instance().Find("Cap Leather"))
+        bag.GetSlotCollection("EquippedArmor")->AddItemToSlot(Item(*cap), 1, 0);
+}
+
+void AssignHotbar() {
+    const auto shown = Views().ActiveViews(ViewConfigID::Hotbar);
+    if (shown.empty()) return;
+    MyItemHotbar& hotbar = dynamic_cast<HotbarView&>(*shown.front()).ItemViewSlotsContainer();
+    const auto& bag = *Models().playerGO->FindBelow<Inventory>();
+    std::size_t slot = 0;
+    for (const char* name : {"Axe Stone", "Berries", "Meat Baked"})
+        if (const ItemDefinition* definition = ItemRegister::Instance().Find(name))
+            hotbar.AddItemToSlot(bag.GetItemInfo(*definition), slot++);
+}
+
+void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
+    FillBag();
+    Stage::Run(0.2);
+    AssignHotbar();
+    Stage::Run(0.2);
+    tour.Shoot(stage, "bag-hud-" + suffix);
+
+    Models().mainMenuViewModel->Show(MainMenuTabs::Inventory);
+    Stage::Run(0.5);
+    auto& window = dynamic_cast<PlayerInventoryView&>(*Views().ActiveViews(ViewConfigID::PlayerInventory).front());
+    for (int tab = 0; tab < static_cast<int>(window.TabControl().tabs.size()); ++tab) {
+        window.TabControl().Select(tab);
+        Stage::Run(0.2);
+        tour.Shoot(stage, fmt::format("bag-window-tab{}-{}", tab, suffix));
+    }
+    window.TabControl().Select(0);
+    Stage::Run(0.1);
+    window.actionPanel->OpenFor(*window.InventoryGrid().slots[2]);
+    Stage::Run(0.2);
+    tour.Shoot(stage, "bag-window-item-" + suffix);
+    Models().mainMenuViewModel->Hide();
+    Stage::Run(0.3);
+}
+
+} // namespace
+
+void TourBag(const Tour& tour) {
+    for (const ScreenShape& shape : shapes) {
+        Stage stage(shape.size);
+        Stage::RunUntilControl();
+        for (const Locale& locale : Localization::Instance().Locales()) {
+            Localization::Instance().SelectLocale(locale.code);
+            ShootWindow(tour, stage, fmt::format("{}-{}", locale.code, shape.name));
+        }
+    }
+}
+
+} // namespace Tolvan
