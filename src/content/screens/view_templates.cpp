@@ -1,8 +1,8 @@
 #include "content/screens/view_templates.h"
 
 #include "content/adverts/adverts.h"
-#include "content/inventory/craft.h"
 #include "content/inventory/bag.h"
+#include "content/inventory/craft.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/screens/hud_screens.h"

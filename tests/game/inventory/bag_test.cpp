@@ -107,10 +107,12 @@ TEST_F(BagTest, TheAttackFollowsWhatIsDraggedIntoTheHandAndThePanelFollowsItsIte
     Give("Wood", 4);
     OpenByButton();
     EXPECT_EQ(Window().attackText->Text(), "0");
-    const float expected = Models().playerAttackDamageModel->CalculateDamage(12, AttackType::Melee).damage;
     ItemViewSlotsContainer& hand = *Window().ItemViewSlotsContainers()[1];
     Drag(GridSlotOf("Spear Wooden"), *hand.slots[0]);
-    EXPECT_EQ(Window().attackText->Text(), WholeNumberText(expected));
+    // The spear's own bonus counts once it is held.
+    const float bonus = Models().playerAttackBonusesModel->MeleeAttackBonus();
+    EXPECT_GT(bonus, 0);
+    EXPECT_EQ(Window().attackText->Text(), WholeNumberText(12 + bonus));
 
     Tap(GridSlotOf("Wood"));
     EXPECT_TRUE(Window().actionPanel->IsOpen());
