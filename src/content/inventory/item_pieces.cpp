@@ -124,8 +124,9 @@ InventoryGridParts AddInventoryGrid(const Element& parent, int columns, int mini
     const ItemSlotParts slot = AddListItemSlot(list.content, SlotSelection::ShowsEquipped);
     // What the whole stack weighs, along the top of its slot.
     auto& weight = slot.look.element.Add<WeightItemView>();
-    weight.weightText = AddLabel(slot.look.element, {}, Theme::figure.Aligned(Spot::top).In(Theme::mutedInk));
-    weight.weightText->GetElement().Stretch({6, 4});
+    const Theme::Type weightType = Theme::caption.Aligned(Spot::top).Outlined();
+    weight.weightText = AddLabel(slot.look.element, {}, weightType);
+    weight.weightText->GetElement().Stretch({2, 4});
     slot.view.modules.emplace_back(weight);
     slot.view.Clear();
     grid.slots.emplace_back(slot.slot);

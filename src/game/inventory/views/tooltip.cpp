@@ -5,6 +5,14 @@
 #include "engine/ui/ui.h"
 
 namespace Tolvan {
+namespace {
+
+void SetAnchors(Element& panel, Vec2 anchor) {
+    panel.anchorMin = panel.anchorMax = panel.pivot = anchor;
+    Ui::Instance().MarkStale();
+}
+
+} // namespace
 
 void DescriptionToTooltipe::Created() {
     if (std::exchange(initialized, true)) return;
@@ -51,8 +59,11 @@ void DescriptionToTooltipe::Hide() {
 
 void DescriptionToTooltipe::PlaceAt(const Element& slot) const {
     Element& panel = *m_PanelToPlace;
+    // Measured between anchors that meet, so as large as it is and no more.
+    if (m_SetAnchorPosition) SetAnchors(panel, m_AnchorPosition);
     const float scale = Canvas::Scale();
-    const Vec2 at = slot.ScreenPosition();
+    // The slot's middle, whatever its pivot.
+    const Vec2 at = slot.ScreenRect().Center();
     const Vec2 slotSize = slot.Size();
     Vec2 anchor = m_SetAnchorPosition ? m_AnchorPosition : panel.pivot;
     Vec2 offset = (slotSize * m_AnchorRelativeOffset + m_PixelFixedOffset) * scale;
@@ -68,10 +79,7 @@ void DescriptionToTooltipe::PlaceAt(const Element& slot) const {
             }
         }
     }
-    if (m_SetAnchorPosition) {
-        panel.anchorMin = panel.anchorMax = panel.pivot = anchor;
-        Ui::Instance().MarkStale();
-    }
+    if (m_SetAnchorPosition) SetAnchors(panel, anchor);
     panel.SetScreenPosition(at + offset);
 }
 
