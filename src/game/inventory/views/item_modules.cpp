@@ -12,7 +12,7 @@ std::string LocalizedItemName(const Item& item, std::string_view attributeName, 
 }
 
 void LocalizedNameItemView::SetValue(const ItemInfo& itemInfo) {
-    if (!itemInfo) return Clear();
+    if (!itemInfo.item) return Clear();
     m_NameText->SetText(LocalizedItemName(*itemInfo.item, m_locNameAttributeName, m_localizationTableName));
 }
 
@@ -56,8 +56,9 @@ Routine ConsumableCooldownItemView::RunDown() {
 }
 
 void DurabilityItemView::SetValue(const ItemInfo& itemInfo) {
-    const float* durability = itemInfo ? itemInfo.item->Find<float>("Durability") : nullptr;
-    const float* most = itemInfo ? itemInfo.item->Find<float>("DurabilityMax") : nullptr;
+    const std::optional<Item>& item = itemInfo.item;
+    const float* durability = item ? item->Find<float>("Durability") : nullptr;
+    const float* most = item ? item->Find<float>("DurabilityMax") : nullptr;
     if (!durability || !most) return Clear();
     fillBar->SetActive(true);
     fillImage->SetFillAmount(*durability / *most);
@@ -70,7 +71,7 @@ void ZeroItemView::SetValue(const ItemInfo& itemInfo) {
 }
 
 void MyEquippedSelectItemView::SetValue(const ItemInfo& itemInfo) {
-    if (!itemInfo) return Clear();
+    if (!itemInfo.item) return Clear();
     if (const bool* marked = itemInfo.item->Find<bool>(equippedAttributeName)) {
         isEquipped = *marked;
     } else {
