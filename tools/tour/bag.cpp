@@ -1,5 +1,6 @@
 #include "game/framework/models_holder.h"
 #include "game/framework/views/views_system.h"
+#include "game/inventory/actions/item_action_models.h"
 #include "game/inventory/hotbar/hotbar_view.h"
 #include "game/inventory/window/player_inventory_view.h"
 #include "game/shell/menu/main_menu.h"
@@ -34,6 +35,30 @@ void FillBag() {
             bag.MainItemCollection().AddItem(Item(*definition), amount);
     if (const ItemDefinition* cap = ItemRegister::Instance().Find("Cap Leather"))
         bag.GetSlotCollection("EquippedArmor")->AddItemToSlot(Item(*cap), 1, 0);
+    // Worn tools, one of them nearly broken.
+    ItemCollection& main = bag.MainItemCollection();
+    for (std::size_t i = 0; i < main.Stacks().size(); ++i) {
+        const std::string& name = main.Stacks()[i].item.Definition().name;
+        if (name == "Axe Stone") main.SetStackFloat(i, "Durability", 30);
+        if (name == "Spear Wooden") main.SetStackFloat(i, "Durability", 100);
+    }
+}
+
+// Something has just been eaten, so the food slots show the cooldown.
+void EatSomething() {
+    if (const ItemDefinition* berries = ItemRegister::Instance().Find("Berries"))
+        Models().consumeItemModel->ItemConsumed(*berries);
+}
+
+// A finger that rests on the slot until its tooltip has opened.
+void ShootTooltip(const Tour& tour, Stage& stage, const ItemViewSlot& slot, const std::string& name) {
+    constexpr FingerId finger = 90;
+    const Vec2 at = slot.GetElement().ScreenRect().Center();
+    Input::Instance().Feed({finger, TouchPhase::Began, at});
+    Stage::Run(0.7);
+    tour.Shoot(stage, name);
+    Input::Instance().Feed({finger, TouchPhase::Ended, at});
+    Stage::Run(0.1);
 }
 
 void AssignHotbar() {
@@ -52,7 +77,14 @@ void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     Stage::Run(0.2);
     AssignHotbar();
     Stage::Run(0.2);
+    EatSomething();
+    Stage::Run(0.3);
     tour.Shoot(stage, "bag-hud-" + suffix);
+    Stage::Run(1);
+    const auto hud = Views().ActiveViews(ViewConfigID::Hotbar);
+    if (!hud.empty())
+        ShootTooltip(tour, stage, *dynamic_cast<HotbarView&>(*hud.front()).ItemViewSlotsContainer().slots[0],
+                     "bag-hud-tooltip-" + suffix);
 
     Models().mainMenuViewModel->Show(MainMenuTabs::Inventory);
     Stage::Run(0.5);
@@ -67,6 +99,10 @@ void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     window.actionPanel->OpenFor(*window.InventoryGrid().slots[2]);
     Stage::Run(0.2);
     tour.Shoot(stage, "bag-window-item-" + suffix);
+    window.actionPanel->Close();
+    Stage::Run(0.2);
+    ShootTooltip(tour, stage, *window.InventoryGrid().slots[7], "bag-window-tooltip-" + suffix);
+    ShootTooltip(tour, stage, *window.InventoryGrid().slots[9], "bag-window-tooltip-edge-" + suffix);
     Models().mainMenuViewModel->Hide();
     Stage::Run(0.3);
 }

@@ -80,11 +80,6 @@ void AddItemPanel(PlayerInventoryView& view, const Element& parent) {
     const Element& column = ElementOf(panel);
     const DescriptionParts description = AddItemDescription(column);
     description.element.GetNode().MakeFirstSibling();
-    auto& weight = description.attributes.Add<WeightAttributeView>();
-    const Element& line = AddRow(description.attributes, Spot::left, step);
-    AddIcon(line, Sprite::Icon("weight"), statsIconSize, Theme::mutedInk);
-    weight.attributeText = AddShortLabel(line, {}, Theme::strong);
-    description.description.attributeViews.emplace_back(weight);
     view.description = description.description;
     view.actionPanel = panel;
 }
@@ -144,7 +139,11 @@ void BuildPlayerInventoryView(Element& root) {
         AddBox(bottom, "Hotbar", {hotbarSlots * slotSize.x + (hotbarSlots - 1) * step, slotSize.y}).GetNode();
 
     Image& dragIcon = AddDragIcon(root);
-    for (const Ref<ItemViewSlotsContainer>& container : view.itemViewSlotsContainers) container->dragIcon = dragIcon;
+    const DescriptionParts tooltip = AddItemTooltip(root);
+    for (const Ref<ItemViewSlotsContainer>& container : view.itemViewSlotsContainers) {
+        container->dragIcon = dragIcon;
+        AddTooltipFor(root, tooltip, *container, root);
+    }
 }
 
 void BuildInventoryButtonView(Element& root) {
@@ -168,11 +167,16 @@ void BuildHotbarView(Element& root) {
     view.bar = bar;
     auto& hotbar = bar.Add<MyItemHotbar>();
     for (int i = 0; i < hotbarSlots; ++i) {
-        const ItemSlotParts slot = AddItemSlot(bar);
+        const ItemSlotParts slot = AddItemSlot(bar, SlotSelection::ShowsEquipped);
         slot.look.element.GetNode().Get<Image>()->panel = Theme::glass;
         hotbar.slots.emplace_back(slot.slot);
     }
     hotbar.dragIcon = AddDragIcon(root);
+    // Above the slot that a finger rests on.
+    DescriptionToTooltipe& tooltip = AddTooltipFor(root, AddItemTooltip(root), hotbar, root);
+    tooltip.m_AnchorPosition = Spot::bottom;
+    tooltip.m_AnchorRelativeOffset = {0, 0.5f};
+    tooltip.m_PixelFixedOffset = {0, step};
     auto& saver = bar.Add<HotbarItemsSaver>();
     saver.key = "HotbarItemsSaver";
     saver.itemHotbar = hotbar;

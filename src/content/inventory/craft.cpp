@@ -7,6 +7,7 @@
 #include "game/inventory/craft/craft_button.h"
 #include "game/inventory/craft/craft_model.h"
 #include "game/inventory/craft/craft_view.h"
+#include "game/inventory/views/item_modules.h"
 
 namespace Tolvan {
 namespace {
@@ -18,6 +19,8 @@ constexpr float rowHeight = 120;
 constexpr float rowIconSize = 96;
 // No hand recipe needs more.
 constexpr int ingredientSlots = 5;
+// Room for an ingredient's name on two lines, under its slot.
+constexpr float nameHeight = 64;
 
 // A row of the list, which the window copies for each recipe after the first.
 RecipeButtonView& AddRecipeRow(const Element& list) {
@@ -39,14 +42,23 @@ RecipeButtonView& AddRecipeRow(const Element& list) {
     return row;
 }
 
-// A slot that counts what the player holds of the ingredient against what the recipe needs.
+// A slot that counts what the player holds of the ingredient against what the recipe needs, faded while the player
+// has none, with the ingredient's name below.
 Ref<ItemViewSlot> AddIngredientSlot(const Element& row) {
     const ItemSlotParts parts = AddItemSlot(row);
     auto& amount = parts.look.element.Add<IngredientAmountView>();
     amount.amountText = parts.look.count;
     amount.enoughColor = Theme::good;
     amount.shortColor = Theme::bad;
-    parts.view.modules = {parts.view.modules.front(), amount};
+    auto& zero = parts.look.element.Add<ZeroItemView>();
+    zero.itemIcon = parts.look.icon;
+    zero.normalIconColor = Colors::white;
+    zero.zeroIconColor = WithAlpha(Theme::mutedInk, 0.45f);
+    zero.countsHeldAmount = true;
+    auto& name = parts.look.element.Add<LocalizedNameItemView>();
+    name.m_NameText = AddLabel(parts.look.element, {}, Theme::caption.Aligned(Spot::top).In(Theme::ink));
+    name.m_NameText->GetElement().Pin(Spot::bottom, {slotSize.x + step, nameHeight}, {0, -nameHeight - step / 4});
+    parts.view.modules = {parts.view.modules.front(), amount, zero, name};
     parts.view.Clear();
     return parts.slot;
 }
@@ -132,7 +144,8 @@ void BuildCraftView(Element& root) {
     auto& ingredients = details.Add<CraftIngredientsView>();
     view.craftIngredientsView = ingredients;
     AddLabel(details, UiText("Key_Craft_Ingredients"), Theme::caption);
-    const Element& slots = AddRow(details, Spot::left, step);
+    Element& slots = AddRow(details, Spot::left, step);
+    slots.GetNode().Get<Layout>()->padding = {0, nameHeight + step / 4, 0, 0};
     for (int i = 0; i < ingredientSlots; ++i) ingredients.itemViewInredients.push_back(AddIngredientSlot(slots));
     AddIngredientDescription(ingredients, description.element);
     AddActions(view, details);

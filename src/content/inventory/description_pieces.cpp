@@ -1,16 +1,71 @@
 #include "content/inventory/description_pieces.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "game/inventory/views/attribute_modules.h"
+#include "game/inventory/weight/weight_views.h"
+
 namespace Tolvan {
+namespace {
 
 using Theme::step;
 
-DescriptionParts AddItemDescription(const Element& parent) {
-    Element& card = Grow(parent.AddChild("Description"));
-    card.Add<Image>(Theme::card);
-    Element& column = AddColumn(card, Spot::top, step);
-    column.fitsContent = glm::bvec2{false};
-    column.Stretch(1.5f * step);
+constexpr float lineIconSize = 40;
+constexpr float tooltipWidth = 560;
+// Over the windows and their lists, and under a dragged item.
+constexpr int tooltipOrder = 45;
+// No item has more bonus lines.
+constexpr int equipmentLines = 4;
 
+struct ValueLook {
+    const char* attribute;
+    const char* icon;
+    Color color;
+};
+
+// Of a weapon, and of what can be eaten or drunk: the same pictures as the bars.
+constexpr std::array values{
+    ValueLook{"Attack", "sword", Theme::ink}, ValueLook{"Health", "health", Theme::health},
+    ValueLook{"Food", "food", Theme::food},   ValueLook{"Water", "water", Theme::water},
+    ValueLook{"Mana", "mana", Theme::mana},
+};
+
+void AddEquipmentLines(LocalizedItemDescription& description, const Element& attributes) {
+    Element& column = AddColumn(attributes, Spot::topLeft, step / 2);
+    column.GetNode().name = "Equipment";
+    auto& lines = column.Add<EquipmentAttributesAttributeView>();
+    for (int i = 0; i < equipmentLines; ++i) {
+        const Element& row = AddRow(column, Spot::left, step);
+        auto& line = row.Add<EquipmentAttributeView>();
+        line.icon = AddIcon(row, {}, lineIconSize, Theme::ink);
+        line.valueText = AddShortLabel(row, {}, Theme::strong.In(Theme::good));
+        line.nameText = AddShortLabel(row, {}, Theme::caption.In(Theme::ink));
+        lines.attributeViews.emplace_back(line);
+    }
+    description.attributeViews.emplace_back(lines);
+}
+
+// The weight, then each value that says something, side by side.
+void AddValues(LocalizedItemDescription& description, const Element& attributes) {
+    const Element& row = AddRow(attributes, Spot::left, 2 * step);
+    const Element& weightChip = AddRow(row, Spot::left, step / 2);
+    auto& weight = weightChip.Add<WeightAttributeView>();
+    AddIcon(weightChip, Sprite::Icon("weight"), lineIconSize, Theme::mutedInk);
+    weight.attributeText = AddShortLabel(weightChip, {}, Theme::strong);
+    description.attributeViews.emplace_back(weight);
+
+    for (const ValueLook& look : values) {
+        const Element& chip = AddRow(row, Spot::left, step / 2);
+        chip.GetNode().name = look.attribute;
+        auto& value = chip.Add<HideableValueAttributeView>();
+        value.attributeName = look.attribute;
+        AddIcon(chip, Sprite::Icon(look.icon), lineIconSize, look.color);
+        value.attributeText = AddShortLabel(chip, {}, Theme::strong);
+        description.attributeViews.emplace_back(value);
+    }
+}
+
+DescriptionParts FillDescription(Element& card, const Element& column) {
     auto& description = card.Add<LocalizedItemDescription>();
     description.noDescriptionText = "Key_Item_No_Description";
 
@@ -22,8 +77,50 @@ DescriptionParts AddItemDescription(const Element& parent) {
 
     Element& attributes = AddColumn(column, Spot::topLeft, step / 2);
     attributes.GetNode().name = "Attributes";
+    AddEquipmentLines(description, attributes);
+    AddValues(description, attributes);
     description.Initialize();
     return {card, description, slot, attributes};
+}
+
+} // namespace
+
+DescriptionParts AddItemDescription(const Element& parent) {
+    Element& card = Grow(parent.AddChild("Description"));
+    card.Add<Image>(Theme::card);
+    Element& column = AddColumn(card, Spot::top, step);
+    column.fitsContent = glm::bvec2{false};
+    column.Stretch(1.5f * step);
+    return FillDescription(card, column);
+}
+
+DescriptionParts AddItemTooltip(const Element& view) {
+    Element& card = AddCanvas(view.GetNode().AddChild("Tooltip"), tooltipOrder);
+    card.ignoresLayout = true;
+    card.fitsContent = {false, true};
+    card.sizeOffset.x = tooltipWidth;
+    auto& stack = card.Add<StackLayout>(Direction::Column, step);
+    stack.alignment = Spot::topLeft;
+    stack.padding = {1.5f * step, 1.5f * step};
+    // Solid, so that the slots under it do not show through.
+    PanelStyle solid = Theme::window;
+    solid.top.a = solid.bottom.a = 1;
+    solid.border = WithAlpha(Theme::accent, 0.6f);
+    solid.borderWidth = 3;
+    card.Add<Image>(solid);
+    DescriptionParts parts = FillDescription(card, card);
+    card.GetNode().SetActive(false);
+    return parts;
+}
+
+DescriptionToTooltipe& AddTooltipFor(const Element& host, const DescriptionParts& tooltip,
+                                     ItemViewSlotsContainer& container, Element& bounds) {
+    auto& placer = host.GetNode().AddChild("Tooltip Placer").Add<DescriptionToTooltipe>();
+    placer.m_PanelToPlace = tooltip.element;
+    placer.itemDescription = tooltip.description;
+    placer.m_ItemViewSlotContainer = container;
+    placer.m_PanelBounds = bounds;
+    return placer;
 }
 
 } // namespace Tolvan

@@ -1,9 +1,11 @@
-// The themed item description panel: the item in a slot beside its name, the description under them, and a column
-// that a window fills with the attribute views that it wants shown.
+// The themed item description panel: the item in a slot beside its name, the description under them, and the lines
+// that every description shows where the item has them: the bonuses of equipping it, its weight, its attack and what
+// eating it does.
 #pragma once
 
 #include "content/inventory/item_pieces.h"
 #include "game/inventory/views/item_description.h"
+#include "game/inventory/views/tooltip.h"
 
 namespace Tolvan {
 
@@ -11,12 +13,19 @@ struct DescriptionParts {
     Element& element;
     LocalizedItemDescription& description;
     ItemSlotParts slot;
-    // A column below the description, empty. Attribute views added here are listed in the description by the piece
-    // that adds them.
+    // The column of attribute lines, below the description.
     Element& attributes;
 };
 
 // A card that fills its parent, or grows in a row or column.
 DescriptionParts AddItemDescription(const Element& parent);
+
+// A card as tall as what it says, over everything else in the view, for the tooltips of its slots. It begins hidden.
+DescriptionParts AddItemTooltip(const Element& view);
+
+// Opens the tooltip beside the pressed slots of the container, on the side where it stays within the bounds. The
+// placer lives on its own node under the host, since the tooltip itself is hidden most of the time.
+DescriptionToTooltipe& AddTooltipFor(const Element& host, const DescriptionParts& tooltip,
+                                     ItemViewSlotsContainer& container, Element& bounds);
 
 } // namespace Tolvan

@@ -1,7 +1,9 @@
 #include "content/inventory/item_pieces.h"
 
 #include "engine/ui/canvas.h"
+#include "game/inventory/views/item_modules.h"
 #include "game/inventory/views/slot_modules.h"
+#include "game/inventory/weight/weight_views.h"
 
 namespace Tolvan {
 namespace {
@@ -21,20 +23,63 @@ constexpr std::array categoryTabs{
     CategoryTab{"food", "Food"}, CategoryTab{"house", "Buildings"}, CategoryTab{"logs", "Resources"},
 };
 
+ItemViewModule& AddSelection(const SlotParts& look, SlotSelection selection) {
+    Image& background = *look.element.GetNode().Get<Image>();
+    if (selection == SlotSelection::Plain) {
+        auto& plain = look.element.Add<MySelectImageView>();
+        plain.image = background;
+        plain.outline = look.selection;
+        plain.defaultColor = Colors::white;
+        plain.selectedColor = Theme::accent;
+        return plain;
+    }
+    auto& equipped = look.element.Add<MyEquippedSelectItemView>();
+    equipped.backgroundImage = background;
+    equipped.selectedOutline = look.selection;
+    equipped.defaultColor = Colors::white;
+    equipped.selectedColor = Theme::accent;
+    equipped.equippedColor = Theme::good;
+    equipped.equippedSelectedColor = glm::mix(Theme::good, Theme::accent, 0.5f);
+    return equipped;
+}
+
+// A gauge along the slot's foot of what the item has left before it breaks.
+DurabilityItemView& AddWear(const SlotParts& look) {
+    Element& track = AddPanel(look.element, {.radius = Theme::round}, WithAlpha(Theme::night, 0.7f),
+                              {step - 2, 6, step - 2, slotSize.y - 18})
+                         .GetElement();
+    track.GetNode().name = "Wear";
+    look.wear.GetNode().SetParent(track.GetNode(), Keep::Local);
+    look.wear.GetElement().Stretch(2);
+    look.wear.GetNode().SetActive(true);
+    track.GetNode().SetActive(false);
+    auto& durability = look.element.Add<DurabilityItemView>();
+    durability.fillBar = track.GetNode();
+    durability.fillImage = look.wear;
+    return durability;
+}
+
+// A shade over the icon that turns away clockwise while nothing can be eaten.
+ConsumableCooldownItemView& AddCooldown(const SlotParts& look) {
+    Image& shade = AddPanel(look.icon.GetElement(), {.radius = Theme::radius}, WithAlpha(Theme::night, 0.62f));
+    shade.GetNode().name = "Cooldown";
+    shade.fillMethod = FillMethod::Radial;
+    shade.GetNode().SetActive(false);
+    auto& cooldown = look.element.Add<ConsumableCooldownItemView>();
+    cooldown.fillImage = shade;
+    cooldown.categoryName = "Food";
+    return cooldown;
+}
+
 template <class Slot>
-ItemSlotParts MakeItemSlot(const Element& parent) {
+ItemSlotParts MakeItemSlot(const Element& parent, SlotSelection selection) {
     const SlotParts look = AddSlot(parent);
     auto& view = look.element.Add<ItemView>();
     auto& icon = look.element.Add<ItemIconView>();
     icon.icon = look.icon;
     auto& amount = look.element.Add<ItemAmountView>();
     amount.amountText = look.count;
-    auto& selection = look.element.Add<MySelectImageView>();
-    selection.image = *look.element.GetNode().Get<Image>();
-    selection.outline = look.selection;
-    selection.defaultColor = Colors::white;
-    selection.selectedColor = Theme::accent;
-    view.modules = {icon, amount, selection};
+    view.modules = {icon, amount, AddSelection(look, selection), AddWear(look), AddCooldown(look)};
     auto& slot = look.element.Add<Slot>();
     slot.itemView = view;
     view.Clear();
@@ -43,12 +88,12 @@ ItemSlotParts MakeItemSlot(const Element& parent) {
 
 } // namespace
 
-ItemSlotParts AddItemSlot(const Element& parent) {
-    return MakeItemSlot<ItemViewSlot>(parent);
+ItemSlotParts AddItemSlot(const Element& parent, SlotSelection selection) {
+    return MakeItemSlot<ItemViewSlot>(parent, selection);
 }
 
-ItemSlotParts AddListItemSlot(const Element& parent) {
-    return MakeItemSlot<ItemViewSlotDelayedDrag>(parent);
+ItemSlotParts AddListItemSlot(const Element& parent, SlotSelection selection) {
+    return MakeItemSlot<ItemViewSlotDelayedDrag>(parent, selection);
 }
 
 Image& AddDragIcon(const Element& view) {
@@ -76,7 +121,15 @@ InventoryGridParts AddInventoryGrid(const Element& parent, int columns, int mini
     for (const CategoryTab& tab : categoryTabs) grid.tabCategories.emplace_back(tab.category);
     grid.columns = columns;
     grid.minimumSlots = minimumSlots;
-    grid.slots.emplace_back(AddListItemSlot(list.content).slot);
+    const ItemSlotParts slot = AddListItemSlot(list.content, SlotSelection::ShowsEquipped);
+    // What the whole stack weighs, along the top of its slot.
+    auto& weight = slot.look.element.Add<WeightItemView>();
+    const Theme::Type weightType = Theme::caption.Aligned(Spot::top).Outlined();
+    weight.weightText = AddLabel(slot.look.element, {}, weightType);
+    weight.weightText->GetElement().Stretch({2, 4});
+    slot.view.modules.emplace_back(weight);
+    slot.view.Clear();
+    grid.slots.emplace_back(slot.slot);
     return {grid, tabs, list};
 }
 

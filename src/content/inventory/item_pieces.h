@@ -16,9 +16,13 @@ struct ItemSlotParts {
     SlotParts look;
 };
 
-ItemSlotParts AddItemSlot(const Element& parent);
+// Whether the slot's background, besides its ring, tells an equipped item from the rest.
+enum class SlotSelection { Plain, ShowsEquipped };
+
+// With the icon, the count, the selection, the wear of what wears and the cooldown over food.
+ItemSlotParts AddItemSlot(const Element& parent, SlotSelection selection = SlotSelection::Plain);
 // For a scrolling list: a finger that moves at once scrolls it.
-ItemSlotParts AddListItemSlot(const Element& parent);
+ItemSlotParts AddListItemSlot(const Element& parent, SlotSelection selection = SlotSelection::Plain);
 
 // The picture that follows a dragged item over everything else; the containers of a window share one.
 Image& AddDragIcon(const Element& view);

@@ -5,6 +5,7 @@
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
 #include "content/inventory/item_actions.h"
+#include "content/inventory/item_icons.h"
 #include "content/inventory/loot.h"
 #include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
@@ -59,6 +60,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddEquipment(scene);
     AddCraft(scene);
     AddBag(scene);
+    AddItemIcons(scene);
     co_return;
 }
 
