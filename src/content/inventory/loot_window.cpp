@@ -56,7 +56,7 @@ void AddContainer(LootInventoryView& view, const Element& parent) {
     heading.sizeOffset.y = Theme::touchSize;
     heading.fitsContent.y = false;
     AddIcon(heading, Sprite::Icon("chest"), 56, Theme::accent);
-    view.lootObjectNameText = AddLabel(heading, {}, Theme::heading.In(Theme::accent));
+    view.lootObjectNameText = AddLabel(heading, {}, Theme::heading.In(Theme::accent).Aligned(Spot::left));
 
     const ListParts list = AddGridList(column, slotSize);
     list.content.GetNode().Get<GridLayout>()->columns = containerColumns;

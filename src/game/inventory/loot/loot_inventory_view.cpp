@@ -68,9 +68,11 @@ void LootInventoryViewController::TakeAll() const {
     if (!lootInventory || !playerInventory) return;
     ItemCollection& from = lootInventory->MainItemCollection();
     ItemCollection& to = playerInventory->MainItemCollection();
-    // From the last stack back, so that what stays behind keeps the places of the stacks still to be taken.
-    for (std::size_t i = from.Stacks().size(); i-- > 0;)
-        if (i < from.Stacks().size()) MoveItem(ItemInfo::Of(from, i), from.Stacks()[i].amount, to);
+    // In the container's order. A stack that stays, whole or in part, keeps its place, and the next is behind it.
+    for (std::size_t i = 0; i < from.Stacks().size();) {
+        const int amount = from.Stacks()[i].amount;
+        if (MoveItem(ItemInfo::Of(from, i), amount, to) < amount) ++i;
+    }
 }
 
 void LootInventoryViewController::RefreshTakeAllButton() const {
