@@ -79,9 +79,11 @@ void AddContainer(LootInventoryView& view, const Element& parent) {
 // It lies inside the main menu's frame, which gives it its close button; the container's name stands over its grid.
 void BuildLootInventoryView(Element& root) {
     auto& view = root.Add<LootInventoryView>();
-    Element& row = AddRow(root, Spot::top, 2 * step);
-    row.fitsContent = glm::bvec2{false};
-    row.Stretch();
+    Element& column = AddColumn(root, Spot::top, step);
+    column.fitsContent = glm::bvec2{false};
+    // A hair from the edges, which the layout's rounding would otherwise cross when the window fills the screen.
+    column.Stretch(step / 4);
+    const Element& row = Grow(AddRow(column, Spot::top, 2 * step));
 
     const InventoryGridParts bag = AddInventoryGrid(row, bagColumns, bagWells);
     view.playerInventorySlotsContainers = bag.grid;
