@@ -23,6 +23,7 @@ void TourCraft(const Tour& tour);
 void TourBag(const Tour& tour);
 void TourCutscene(const Tour& tour);
 void TourItems(const Tour& tour);
+void TourLoot(const Tour& tour);
 void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);

@@ -2,9 +2,11 @@
 
 #include "content/inventory/world_items.h"
 #include "content/tables/tables.h"
+#include "game/framework/views/views_system.h"
 #include "game/inventory/actions/action_sets.h"
 #include "game/inventory/actions/item_action_models.h"
 #include "game/inventory/actions/item_actions.h"
+#include "game/inventory/window/quantity_picker.h"
 
 namespace Tolvan {
 namespace {
@@ -12,6 +14,20 @@ namespace {
 // The main action comes first, as a tap on the hotbar does it; in a window beside another inventory Move comes
 // second; Drop is always last.
 enum class Main { None, Equip, Wear, Eat, Open };
+
+// The bag's amount popup. Its answer belongs to the action that asked, and is let go when the popup hides, since the
+// same popup comes back for the next question.
+void AskInPopup(int maxAmount, Object& owner, std::function<void(int)> answer) {
+    QuantityPickerData data;
+    data.maxAmount = maxAmount;
+    auto& popup = Views().Show<QuantityPickerPopupView>(ViewConfigID::QuantityPickerPopup, nullptr, data);
+    auto listeners = std::make_shared<Subscriptions>();
+    listeners->Add(popup.OnPreOkButton, &owner,
+                   [shown = Ref<QuantityPickerPopupView>(popup), reply = std::move(answer)] {
+                       if (shown) reply(shown->Amount());
+                   });
+    listeners->Add(popup.OnHide, &owner, [listeners](IView&) { listeners->Clear(); });
+}
 
 std::unique_ptr<ItemAction> MainAction(Main main) {
     switch (main) {
@@ -27,9 +43,14 @@ std::unique_ptr<ItemAction> MainAction(Main main) {
 ItemActionSet Actions(Main main, ItemActionsOf kind) {
     ItemActionSet actions;
     if (auto first = MainAction(main)) actions.push_back(std::move(first));
-    if (kind == ItemActionsOf::Exchange) actions.push_back(std::make_unique<MoveToOtherInventoryItemAction>());
+    if (kind == ItemActionsOf::Exchange) {
+        auto move = std::make_unique<MoveToOtherInventoryItemAction>();
+        move->askAmount = AskInPopup;
+        actions.push_back(std::move(move));
+    }
     auto drop = std::make_unique<DropAtPositionItemAction>();
     drop->pickupTemplate = BuildPickupBag;
+    drop->askAmount = AskInPopup;
     actions.push_back(std::move(drop));
     return actions;
 }

@@ -25,7 +25,7 @@ const std::vector<Container>& StartBeachContainers() {
          "Key_Loot_Wreck_Crate",
          {467, 11.5f, 86.5f},
          true,
-         {{"Rope", 3}, {"Berries", 4}, {"Torch", 1}}},
+         {{"Rope", 3}, {"Berries", 4}, {"Torch", 1}, {"Bag Large", 1}}},
         {"LootSeaChest1",
          "Key_Loot_Sea_Chest",
          {454.5f, 11.6f, 93.5f},

@@ -3,6 +3,7 @@
 #include "content/adverts/adverts.h"
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
+#include "content/inventory/loot_window.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/screens/hud_screens.h"
@@ -33,6 +34,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::Craft, From(BuildCraftView)},
         {ViewID::CraftButton, From(BuildCraftButtonView)},
+        {ViewID::LootInventory, From(BuildLootInventoryView)},
         {ViewID::PlayerAttributes, From(BuildPlayerAttributesView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
         {ViewID::Death, From(BuildDeathView)},

@@ -3,6 +3,7 @@
 #include "game/inventory/craft/craft_button.h"
 #include "game/inventory/craft/craft_view.h"
 #include "game/inventory/hotbar/hotbar_view.h"
+#include "game/inventory/loot/loot_inventory_view.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
 #include "game/inventory/window/quantity_picker.h"
@@ -43,6 +44,7 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
         ViewRow<CraftView, CraftViewController>(Id::Craft, ViewID::Craft, Window),
         ViewRow<CraftButtonView, CraftButtonViewController>(Id::CraftButton, ViewID::CraftButton, ButtonsSafeArea),
+        ViewRow<LootInventoryView, LootInventoryViewController>(Id::LootInventory, ViewID::LootInventory, Window),
         ViewRow<HotbarView, HotbarViewController>(Id::Hotbar, ViewID::Hotbar, ButtonsSafeArea),
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
                                                                       Window),

@@ -31,10 +31,15 @@ std::string_view InventoryGrid::ShownCategory() const {
     return index < tabCategories.size() ? std::string_view(tabCategories[index]) : std::string_view();
 }
 
-bool InventoryGrid::Receive(const ItemInfo& dragged, ItemViewSlot&, ItemViewSlot&) {
+bool InventoryGrid::CanAddItem(const ItemInfo& info, int /*slotIndex*/) const {
+    const ItemCollection* collection = Collection();
+    return collection && info.item && collection->AddableAmount(*info.item, info.amount) > 0;
+}
+
+bool InventoryGrid::Receive(const ItemInfo& dragged, ItemViewSlot&, ItemViewSlot& at) {
     ItemCollection* collection = Collection();
     // The grid has no order of its own, so a drop from the grid onto itself changes nothing.
-    if (!collection || dragged.Collection() == collection) return false;
+    if (!collection || dragged.Collection() == collection || !CanAddItem(dragged, at.index)) return false;
     return MoveItem(dragged, dragged.amount, *collection) > 0;
 }
 

@@ -27,7 +27,8 @@ private:
     Subscriptions subscriptions;
 };
 
-class InventoryGrid final : public ItemViewSlotsContainer {
+// Windows that refuse some drops derive from it and answer CanAddItem.
+class InventoryGrid : public ItemViewSlotsContainer {
 public:
     std::string collectionName{Inventory::mainCollectionName};
     Ref<CategoryTabControl> tabControl;
@@ -41,6 +42,8 @@ public:
     // Of the selected tab; none for all.
     std::string_view ShownCategory() const;
 
+    // Whether a drop of the item on that slot is taken: whenever the collection takes some of it.
+    virtual bool CanAddItem(const ItemInfo& info, int slotIndex) const;
     bool Receive(const ItemInfo& dragged, ItemViewSlot& source, ItemViewSlot& at) override;
 
 private:

@@ -75,6 +75,16 @@ void ItemActionPanel::OpenFor(ItemViewSlot& slot) {
     Open(info);
 }
 
+void ItemActionPanel::FollowItem() {
+    if (!IsOpen()) return;
+    const ItemCollection* collection = itemInfo.Collection();
+    const auto index = static_cast<std::size_t>(itemInfo.stackIndex);
+    if (!collection || !itemInfo.item || itemInfo.stackIndex < 0 || index >= collection->Stacks().size() ||
+        collection->Stacks()[index].item != *itemInfo.item)
+        return Close();
+    if (collection->Stacks()[index].amount != itemInfo.amount) Open(ItemInfo::Of(*collection, index));
+}
+
 // The panel closes first, since the action may change or empty the stack that it was opened for.
 void ItemActionPanel::Invoke(std::size_t button) {
     ItemAction* action = buttons[button]->Action();

@@ -43,6 +43,8 @@ public:
     void Close();
     // For a tapped slot: opens for its item, or closes when it is already open for that item or the slot is empty.
     void OpenFor(ItemViewSlot& slot);
+    // After a window has redrawn: follows the amount of its item, and closes once the item has left its stack.
+    void FollowItem();
 
     Event<const ItemInfo&> OnOpen;
     Event<> OnClose;

@@ -142,15 +142,7 @@ void PlayerInventoryViewController::PanelClosed() const {
 }
 
 void PlayerInventoryViewController::FollowPanelItem() const {
-    ItemActionPanel& panel = *View().actionPanel;
-    if (!panel.IsOpen()) return;
-    const ItemInfo& shown = panel.GetItemInfo();
-    const ItemCollection* collection = shown.Collection();
-    const auto index = static_cast<std::size_t>(shown.stackIndex);
-    if (!collection || !shown.item || shown.stackIndex < 0 || index >= collection->Stacks().size() ||
-        collection->Stacks()[index].item != *shown.item)
-        return panel.Close();
-    if (collection->Stacks()[index].amount != shown.amount) panel.Open(ItemInfo::Of(*collection, index));
+    View().actionPanel->FollowItem();
 }
 
 } // namespace Tolvan
