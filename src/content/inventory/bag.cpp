@@ -62,28 +62,6 @@ void AddEquipment(PlayerInventoryView& view, const Element& parent) {
     view.critChanceText = AddStat(stats, "talent_crit", "Key_Stat_Crit", Theme::accent);
 }
 
-// The description of the tapped item over its actions, or a word on what to do while none is.
-void AddItemPanel(PlayerInventoryView& view, const Element& parent) {
-    Element& card = parent.AddChild("Item");
-    card.sizeOffset.x = panelWidth;
-    card.anchorMin.y = 0;
-    card.anchorMax.y = 1;
-    Element& empty = AddColumn(card, Spot::center, step);
-    empty.Stretch(2 * step);
-    empty.fitsContent = glm::bvec2{false};
-    empty.Add<Image>(Theme::card);
-    AddIcon(empty, Sprite::Icon("bag"), 96, WithAlpha(Theme::mutedInk, 0.5f));
-    AddLabel(empty, UiText("Key_Inventory_Select_Item"), Theme::caption.Aligned(Spot::center));
-    view.noSelection = empty.GetNode();
-
-    ItemActionPanel& panel = AddActionPanel(card, ItemActionsOf::Bag);
-    const Element& column = ElementOf(panel);
-    const DescriptionParts description = AddItemDescription(column);
-    description.element.GetNode().MakeFirstSibling();
-    view.description = description.description;
-    view.actionPanel = panel;
-}
-
 // The carried weight, and the button that buys more room.
 void AddWeightBar(const Element& parent) {
     Element& row = Grow(AddRow(parent, Spot::center, step));
@@ -129,7 +107,11 @@ void BuildPlayerInventoryView(Element& root) {
     view.tabControl = grid.tabs;
     view.inventoryScrollbar = grid.list.bar;
     view.itemViewSlotsContainers.emplace_back(grid.grid);
-    AddItemPanel(view, top);
+    const ItemPanelParts item =
+        AddItemPanel(top, panelWidth, ItemActionsOf::Bag, Sprite::Icon("bag"), UiText("Key_Inventory_Select_Item"));
+    view.actionPanel = item.actions;
+    view.description = item.description;
+    view.noSelection = item.noSelection;
 
     Element& bottom = AddRow(column, Spot::center, 2 * step);
     bottom.sizeOffset.y = slotSize.y;

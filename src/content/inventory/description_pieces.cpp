@@ -123,4 +123,23 @@ DescriptionToTooltipe& AddTooltipFor(const Element& host, const DescriptionParts
     return placer;
 }
 
+ItemPanelParts AddItemPanel(const Element& parent, float width, ItemActionsOf kind, Sprite emptyIcon,
+                            const Wording& emptyText) {
+    Element& card = parent.AddChild("Item");
+    card.sizeOffset.x = width;
+    card.anchorMin.y = 0;
+    card.anchorMax.y = 1;
+    Element& empty = AddColumn(card, Spot::center, Theme::step);
+    empty.Stretch(2 * Theme::step);
+    empty.fitsContent = glm::bvec2{false};
+    empty.Add<Image>(Theme::card);
+    AddIcon(empty, std::move(emptyIcon), 96, WithAlpha(Theme::mutedInk, 0.5f));
+    AddLabel(empty, emptyText, Theme::caption.Aligned(Spot::center));
+
+    ItemActionPanel& actions = AddActionPanel(card, kind);
+    const DescriptionParts description = AddItemDescription(ElementOf(actions));
+    description.element.GetNode().MakeFirstSibling();
+    return {actions, description.description, empty.GetNode()};
+}
+
 } // namespace Tolvan

@@ -20,6 +20,17 @@ struct DescriptionParts {
 // A card that fills its parent, or grows in a row or column.
 DescriptionParts AddItemDescription(const Element& parent);
 
+struct ItemPanelParts {
+    ItemActionPanel& actions;
+    LocalizedItemDescription& description;
+    // Shown while no item is tapped.
+    Node& noSelection;
+};
+
+// A column of that width: the tapped item's description over its actions, or a word on what to do while none is.
+ItemPanelParts AddItemPanel(const Element& parent, float width, ItemActionsOf kind, Sprite emptyIcon,
+                            const Wording& emptyText);
+
 // A card as tall as what it says, over everything else in the view, for the tooltips of its slots. It begins hidden.
 DescriptionParts AddItemTooltip(const Element& view);
 

@@ -3,7 +3,6 @@
 #include "content/inventory/description_pieces.h"
 #include "content/inventory/item_pieces.h"
 #include "game/inventory/loot/loot_inventory_view.h"
-#include "game/inventory/weight/weight_views.h"
 
 namespace Tolvan {
 namespace {
@@ -15,33 +14,6 @@ constexpr int bagWells = 25;
 constexpr int containerColumns = 4;
 constexpr int containerWells = 16;
 constexpr float panelWidth = 400;
-constexpr float weightIconSize = 44;
-
-// The description of the tapped item over its actions, or a word on what to do while none is.
-void AddItemPanel(LootInventoryView& view, const Element& parent) {
-    Element& card = parent.AddChild("Item");
-    card.sizeOffset.x = panelWidth;
-    card.anchorMin.y = 0;
-    card.anchorMax.y = 1;
-    Element& empty = AddColumn(card, Spot::center, step);
-    empty.Stretch(2 * step);
-    empty.fitsContent = glm::bvec2{false};
-    empty.Add<Image>(Theme::card);
-    AddIcon(empty, Sprite::Icon("chest"), 96, WithAlpha(Theme::mutedInk, 0.5f));
-    AddLabel(empty, UiText("Key_Loot_Select_Item"), Theme::caption.Aligned(Spot::center));
-    view.noSelection = empty.GetNode();
-
-    ItemActionPanel& panel = AddActionPanel(card, ItemActionsOf::Exchange);
-    const DescriptionParts description = AddItemDescription(ElementOf(panel));
-    description.element.GetNode().MakeFirstSibling();
-    auto& weight = description.attributes.Add<WeightAttributeView>();
-    const Element& line = AddRow(description.attributes, Spot::left, step);
-    AddIcon(line, Sprite::Icon("weight"), weightIconSize, Theme::mutedInk);
-    weight.attributeText = AddShortLabel(line, {}, Theme::strong);
-    description.description.attributeViews.emplace_back(weight);
-    view.description = description.description;
-    view.actionPanel = panel;
-}
 
 // The container's name over its things, and the button that takes them all.
 void AddContainer(LootInventoryView& view, const Element& parent) {
@@ -87,7 +59,11 @@ void BuildLootInventoryView(Element& root) {
 
     const InventoryGridParts bag = AddInventoryGrid(row, bagColumns, bagWells);
     view.playerInventorySlotsContainers = bag.grid;
-    AddItemPanel(view, row);
+    const ItemPanelParts item =
+        AddItemPanel(row, panelWidth, ItemActionsOf::Exchange, Sprite::Icon("chest"), UiText("Key_Loot_Select_Item"));
+    view.actionPanel = item.actions;
+    view.description = item.description;
+    view.noSelection = item.noSelection;
     AddContainer(view, row);
 
     Image& dragIcon = AddDragIcon(root);
