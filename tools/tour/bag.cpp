@@ -47,12 +47,25 @@ void AssignHotbar() {
             hotbar.AddItemToSlot(bag.GetItemInfo(*definition), slot++);
 }
 
+// Things picked up one after another, the last of them just now.
+void ShootNotes(const Tour& tour, Stage& stage, const std::string& suffix) {
+    ItemCollection& bag = Models().playerGO->FindBelow<Inventory>()->MainItemCollection();
+    for (const auto& [name, amount] : std::vector<std::pair<const char*, int>>{
+             {"Berries", 3}, {"Wood", 12}, {"Stone", 150}, {"Meat", 1}, {"Rope", 2}}) {
+        bag.AddItem(Item(*ItemRegister::Instance().Find(name)), amount);
+        Stage::Run(0.3);
+    }
+    tour.Shoot(stage, "bag-notes-" + suffix);
+    Stage::Run(4);
+}
+
 void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     FillBag();
     Stage::Run(0.2);
     AssignHotbar();
     Stage::Run(0.2);
     tour.Shoot(stage, "bag-hud-" + suffix);
+    ShootNotes(tour, stage, suffix);
 
     Models().mainMenuViewModel->Show(MainMenuTabs::Inventory);
     Stage::Run(0.5);

@@ -6,6 +6,7 @@
 #include "content/inventory/craft.h"
 #include "content/inventory/item_actions.h"
 #include "content/inventory/loot.h"
+#include "content/inventory/monitor.h"
 #include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
 #include "content/player/player.h"
@@ -59,6 +60,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddEquipment(scene);
     AddCraft(scene);
     AddBag(scene);
+    AddInventoryMonitor(scene);
     co_return;
 }
 

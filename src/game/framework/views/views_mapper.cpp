@@ -3,6 +3,7 @@
 #include "game/inventory/craft/craft_button.h"
 #include "game/inventory/craft/craft_view.h"
 #include "game/inventory/hotbar/hotbar_view.h"
+#include "game/inventory/monitor/inventory_monitor.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
 #include "game/inventory/window/quantity_picker.h"
@@ -44,6 +45,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<CraftView, CraftViewController>(Id::Craft, ViewID::Craft, Window),
         ViewRow<CraftButtonView, CraftButtonViewController>(Id::CraftButton, ViewID::CraftButton, ButtonsSafeArea),
         ViewRow<HotbarView, HotbarViewController>(Id::Hotbar, ViewID::Hotbar, ButtonsSafeArea),
+        ViewRow<InventoryMonitorView, InventoryMonitorViewController>(Id::InventoryMonitor, ViewID::InventoryMonitor,
+                                                                      ButtonsSafeArea),
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
                                                                       Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
