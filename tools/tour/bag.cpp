@@ -51,7 +51,7 @@ void AssignHotbar() {
 void ShootNotes(const Tour& tour, Stage& stage, const std::string& suffix) {
     ItemCollection& bag = Models().playerGO->FindBelow<Inventory>()->MainItemCollection();
     for (const auto& [name, amount] : std::vector<std::pair<const char*, int>>{
-             {"Berries", 3}, {"Wood", 12}, {"Stone", 150}, {"Meat", 1}, {"Rope", 2}}) {
+             {"Berries", 3}, {"Wood", 12}, {"Stone", 15}, {"Meat", 1}, {"Rope", 2}}) {
         bag.AddItem(Item(*ItemRegister::Instance().Find(name)), amount);
         Stage::Run(0.3);
     }
@@ -65,7 +65,6 @@ void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     AssignHotbar();
     Stage::Run(0.2);
     tour.Shoot(stage, "bag-hud-" + suffix);
-    ShootNotes(tour, stage, suffix);
 
     Models().mainMenuViewModel->Show(MainMenuTabs::Inventory);
     Stage::Run(0.5);
@@ -82,6 +81,7 @@ void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     tour.Shoot(stage, "bag-window-item-" + suffix);
     Models().mainMenuViewModel->Hide();
     Stage::Run(0.3);
+    ShootNotes(tour, stage, suffix);
 }
 
 } // namespace

@@ -69,8 +69,10 @@ void AddItemPanel(PlayerInventoryView& view, const Element& parent) {
     card.anchorMin.y = 0;
     card.anchorMax.y = 1;
     Element& empty = AddColumn(card, Spot::center, step);
-    empty.Stretch(2 * step);
+    // As large as the description that takes its place, with room around its words.
+    empty.Stretch();
     empty.fitsContent = glm::bvec2{false};
+    empty.GetNode().Get<Layout>()->padding = Insets{2 * step};
     empty.Add<Image>(Theme::card);
     AddIcon(empty, Sprite::Icon("bag"), 96, WithAlpha(Theme::mutedInk, 0.5f));
     AddLabel(empty, UiText("Key_Inventory_Select_Item"), Theme::caption.Aligned(Spot::center));

@@ -54,7 +54,7 @@ Routine PaintItemIconsAhead(int width) {
     constexpr int perFrame = 3;
     int painted = 0;
     for (const ItemDefinition& item : ItemRegister::Instance().Definitions()) {
-        const Sprite* icon = item.Find<Sprite>("Icon");
+        const auto* icon = item.Find<Sprite>("Icon");
         if (!icon || !*icon || icon->IsPaintedAhead(width)) continue;
         // Once the next scene is on its way, every frame counts towards the launch.
         if (Scenes::Instance().CurrentIndex() != SceneIndex::Start || Scenes::Instance().IsLoading()) co_return;

@@ -20,6 +20,7 @@ void InventoryMonitorView::Enabled() {
 
 std::vector<Ref<AddItemView>> InventoryMonitorView::Queue() const {
     std::vector<Ref<AddItemView>> notes;
+    notes.reserve(queue.size());
     for (const Note& note : queue) notes.push_back(note.view);
     return notes;
 }
@@ -31,7 +32,7 @@ void InventoryMonitorView::ShowAddItem(const Item& item, int amount) {
 
     Note& newest = queue.back();
     AddItemView& view = *newest.view;
-    if (const Sprite* icon = item.Find<Sprite>("Icon")) view.IconImage().sprite = *icon;
+    if (const auto* icon = item.Find<Sprite>("Icon")) view.IconImage().sprite = *icon;
     view.AmountText().SetText(fmt::format("{}", amount));
     view.CanvasGroup().SetAlpha(0);
     newest.fade.Stop();
