@@ -5,6 +5,7 @@
 #include "content/scenes/main_scene.h"
 #include "content/scenes/scene_indices.h"
 #include "content/scenes/start_scene.h"
+#include "content/screens/control_pieces.h"
 #include "content/tables/item_catalogue.h"
 
 namespace Tolvan {
@@ -18,6 +19,9 @@ Routine PrepareBehindTitle(Island& island) {
     co_await NextFrame();
     co_await NextFrame();
     co_await island.Prepare();
+    // The bag's icons are costly to paint, and the first opening of the bag would stutter. On a screen of another size
+    // they are painted as they are first drawn.
+    if (Graphics::Instance().IsDrawn()) co_await Model::PaintItemIconsAhead(SlotIconPixels());
 }
 
 } // namespace

@@ -72,6 +72,18 @@ void AssignHotbar() {
             hotbar.AddItemToSlot(bag.GetItemInfo(*definition), slot++);
 }
 
+// Things picked up one after another, the last of them just now.
+void ShootNotes(const Tour& tour, Stage& stage, const std::string& suffix) {
+    ItemCollection& bag = Models().playerGO->FindBelow<Inventory>()->MainItemCollection();
+    for (const auto& [name, amount] : std::vector<std::pair<const char*, int>>{
+             {"Berries", 3}, {"Wood", 12}, {"Stone", 15}, {"Meat", 1}, {"Rope", 2}}) {
+        bag.AddItem(Item(*ItemRegister::Instance().Find(name)), amount);
+        Stage::Run(0.3);
+    }
+    tour.Shoot(stage, "bag-notes-" + suffix);
+    Stage::Run(4);
+}
+
 void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     FillBag();
     Stage::Run(0.2);
@@ -105,6 +117,7 @@ void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     ShootTooltip(tour, stage, *window.InventoryGrid().slots[9], "bag-window-tooltip-edge-" + suffix);
     Models().mainMenuViewModel->Hide();
     Stage::Run(0.3);
+    ShootNotes(tour, stage, suffix);
 }
 
 } // namespace

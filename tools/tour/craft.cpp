@@ -19,7 +19,8 @@ struct ScreenShape {
     glm::ivec2 size;
 };
 
-constexpr std::array shapes{ScreenShape{"16x9", Screen::startingSize}, ScreenShape{"4x3", {960, 720}}};
+constexpr std::array shapes{ScreenShape{"16x9", Screen::startingSize}, ScreenShape{"4x3", {960, 720}},
+                            ScreenShape{"21x9", {1680, 720}}};
 
 // The three states of a recipe: one that can be made, one that waits for a level, one that waits for points.
 struct Shot {

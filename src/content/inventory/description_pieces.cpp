@@ -130,8 +130,10 @@ ItemPanelParts AddItemPanel(const Element& parent, float width, ItemActionsOf ki
     card.anchorMin.y = 0;
     card.anchorMax.y = 1;
     Element& empty = AddColumn(card, Spot::center, Theme::step);
-    empty.Stretch(2 * Theme::step);
+    // As large as the description that takes its place, with room around its words.
+    empty.Stretch();
     empty.fitsContent = glm::bvec2{false};
+    empty.GetNode().Get<Layout>()->padding = Insets{2 * Theme::step};
     empty.Add<Image>(Theme::card);
     AddIcon(empty, std::move(emptyIcon), 96, WithAlpha(Theme::mutedInk, 0.5f));
     AddLabel(empty, emptyText, Theme::caption.Aligned(Spot::center));

@@ -7,6 +7,7 @@
 #include "content/inventory/item_actions.h"
 #include "content/inventory/item_icons.h"
 #include "content/inventory/loot.h"
+#include "content/inventory/monitor.h"
 #include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
 #include "content/player/player.h"
@@ -61,6 +62,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddCraft(scene);
     AddBag(scene);
     AddItemIcons(scene);
+    AddInventoryMonitor(scene);
     co_return;
 }
 

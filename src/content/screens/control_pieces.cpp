@@ -1,5 +1,9 @@
 #include "content/screens/control_pieces.h"
 
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
 namespace Tolvan {
 namespace {
 
@@ -71,11 +75,15 @@ Image& AddRingGauge(const Element& button, Color color) {
     return ring;
 }
 
+int SlotIconPixels() {
+    return static_cast<int>(std::lround(slotIconSize * Canvas::Scale()));
+}
+
 SlotParts AddSlot(const Element& parent) {
     Element& element = AddBox(parent, "Slot", slotSize);
     element.takesTouches = true;
     element.Add<Image>(Theme::well);
-    Image& icon = AddIcon(element, {}, slotSize.x - 2 * step, Colors::white);
+    Image& icon = AddIcon(element, {}, slotIconSize, Colors::white);
     Image& wear = AddPanel(element, {.radius = Theme::round}, Theme::good, {step, 8, step, slotSize.y - 16});
     Label& count = AddLabel(element, {}, Theme::figure.Aligned(Spot::bottomRight));
     count.GetElement().Stretch({10, 4});

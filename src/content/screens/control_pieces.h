@@ -40,6 +40,10 @@ HudButtonParts AddHudButton(const Element& parent, Sprite icon, float size = The
 Image& AddRingGauge(const Element& button, Color color);
 
 inline constexpr Vec2 slotSize{120};
+inline constexpr float slotIconSize = slotSize.x - 2 * Theme::step;
+
+// How wide a slot's icon is drawn on this screen, in pixels.
+int SlotIconPixels();
 
 struct SlotParts {
     Element& element;

@@ -136,6 +136,8 @@ inline constexpr Area actions{Spot::bottomRight, {500, 540}, {-margin, margin}};
 // The experience strip is tapped, so it is as tall as a target, and the hotbar stands above it.
 inline constexpr Area experience{Spot::bottom, {800, touchSize}, {0, step}};
 inline constexpr Area hotbar{Spot::bottom, {800, 120}, {0, experience.offset.y + experience.size.y + step}};
+// The pickup notes stack up from just above the hotbar's right end, clear of the crosshair and the run button.
+inline constexpr Area notes{Spot::bottom, {280, 320}, {260, hotbar.offset.y + hotbar.size.y + step}};
 
 // The menu buttons share the top row, each HUD view in its own place, from the right. The coin balance is two wide.
 enum class MenuButton { Settings, Store, FreeCoins, Coins, Talents = Coins + 2, Craft, Inventory, Quests, Map, Debug };

@@ -4,6 +4,7 @@
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
 #include "content/inventory/loot_window.h"
+#include "content/inventory/monitor.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/screens/hud_screens.h"
@@ -28,6 +29,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::PlayerInventory, From(BuildPlayerInventoryView)},
         {ViewID::InventoryButton, From(BuildInventoryButtonView)},
         {ViewID::Hotbar, From(BuildHotbarView)},
+        {ViewID::InventoryMonitor, From(BuildInventoryMonitorView)},
         {ViewID::QuantityPickerPopup, From(BuildQuantityPickerPopupView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Experience, From(BuildExperienceView)},

@@ -63,6 +63,9 @@ public:
     bool HasSunShadows() const { return qualityLevel >= 3; }
     bool HasSmoothEdges() const { return qualityLevel >= 3; }
 
+    // While a renderer draws the game. Without one, work that only makes pictures is wasted.
+    bool IsDrawn() const { return drawn; }
+
     Color ambientColor = Colors::white;
     float ambientIntensity = 0.6f;
     Fog fog;
@@ -72,7 +75,10 @@ public:
     UploadQueue<TerrainData> newTerrains;
 
 private:
+    friend class Renderer;
+
     int qualityLevel = 3;
+    bool drawn = false;
 };
 
 } // namespace Tolvan

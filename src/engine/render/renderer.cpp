@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/ui_painter.h"
 #include "engine/render/gl/world_painter.h"
+#include "engine/render/graphics.h"
 
 namespace Tolvan {
 namespace {
@@ -23,9 +24,12 @@ struct Renderer::Painters {
 Renderer::Renderer(const std::filesystem::path& assetsFolder)
     : painters(std::make_unique<Painters>(assetsFolder / "shaders")) {
     painters->world.canSmoothEdges = !DrawsInSoftware();
+    Graphics::Instance().drawn = true;
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    Graphics::Instance().drawn = false;
+}
 
 void Renderer::AllowSmoothEdges() {
     painters->world.canSmoothEdges = true;

@@ -49,12 +49,18 @@ Sprite Sprite::Picture(std::string_view name) {
 }
 
 Bitmap Sprite::Rasterise(int width) const {
-    if (source->paint) return source->paint(width);
+    if (source->paint) return IsPaintedAhead(width) ? source->ahead.pixels : source->paint(width);
     if (!IsDrawing()) return source->pixels;
     SDL_RWops* stream = SDL_RWFromConstMem(source->drawing.data(), static_cast<int>(source->drawing.size()));
     Bitmap bitmap = Bitmap::Take(IMG_LoadSizedSVG_RW(stream, width, 0));
     SDL_RWclose(stream);
     return bitmap;
+}
+
+void Sprite::PaintAhead(int width) const {
+    if (!source->paint || IsPaintedAhead(width)) return;
+    source->ahead.pixels = source->paint(width);
+    source->ahead.width = width;
 }
 
 Sprite SpriteLibrary::Load(const std::string& file) {

@@ -41,6 +41,11 @@ public:
     // Given pixels come as they are, whatever the width.
     Bitmap Rasterise(int width) const;
 
+    // Of a painted one: paints it now at that width, and keeps the picture for when it is first drawn at that width,
+    // so that the cost falls where it is not felt. It keeps one width only.
+    void PaintAhead(int width) const;
+    bool IsPaintedAhead(int width) const { return source->paint && source->ahead.width == width; }
+
 private:
     friend class SpriteLibrary;
 
@@ -50,6 +55,13 @@ private:
         std::string drawing;
         std::function<Bitmap(int width)> paint;
         Bitmap pixels;
+        struct PaintedAhead {
+            int width = 0;
+            Bitmap pixels;
+        };
+
+        // Shared by every copy, and changes nothing that they show.
+        mutable PaintedAhead ahead;
     };
 
     std::shared_ptr<const Source> source;

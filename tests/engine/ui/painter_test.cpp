@@ -90,5 +90,23 @@ TEST_F(PainterTest, NothingIsMissingWhenAScreenNeedsMoreThanTheAtlasHolds) {
     EXPECT_EQ(LitAt({{120, 320}, {280, 480}}), "..");
 }
 
+TEST_F(PainterTest, APicturePaintedAheadIsNotPaintedAgainWhenDrawnAtThatWidth) {
+    std::vector<int> paintedAt;
+    const Sprite sprite(Vec2{1}, [&paintedAt](int width) {
+        paintedAt.push_back(width);
+        Bitmap white(glm::ivec2{width});
+        std::ranges::fill(white.pixels, glm::u8vec4{255});
+        return white;
+    });
+    EXPECT_TRUE(graphics.IsDrawn());
+    sprite.PaintAhead(48);
+    sprite.PaintAhead(48);
+    AddBox(canvas, "Ahead", {0, 0}, {96, 96}).Add<Image>(sprite);
+    AddBox(canvas, "Larger", {200, 0}, {192, 192}).Add<Image>(sprite);
+    Paint();
+    EXPECT_EQ(paintedAt, (std::vector<int>{48, 96}));
+    EXPECT_EQ(LitAt({{48, 48}, {296, 96}, {150, 48}}), "##.");
+}
+
 } // namespace
 } // namespace Tolvan

@@ -1,8 +1,11 @@
 #include "content/models/items/item_icons.h"
 
 #include "content/models/items/items.h"
+#include "content/scenes/scene_indices.h"
 #include "content/shapes/palette.h"
+#include "engine/core/scenes.h"
 #include "engine/render/mesh_picture.h"
+#include "kits/inventory/item_register.h"
 
 #include <algorithm>
 
@@ -44,6 +47,20 @@ Bitmap PaintItemIcon(std::string_view itemName, int size) {
     if (!recipe) return Bitmap(glm::ivec2{size});
     const Shape shape = Posed(recipe(Form()));
     return PictureOf(shape.faces, size, IconStyle(shape));
+}
+
+Routine PaintItemIconsAhead(int width) {
+    // A few milliseconds each, so that the title still moves smoothly.
+    constexpr int perFrame = 3;
+    int painted = 0;
+    for (const ItemDefinition& item : ItemRegister::Instance().Definitions()) {
+        const auto* icon = item.Find<Sprite>("Icon");
+        if (!icon || !*icon || icon->IsPaintedAhead(width)) continue;
+        // Once the next scene is on its way, every frame counts towards the launch.
+        if (Scenes::Instance().CurrentIndex() != SceneIndex::Start || Scenes::Instance().IsLoading()) co_return;
+        icon->PaintAhead(width);
+        if (++painted % perFrame == 0) co_await NextFrame();
+    }
 }
 
 Sprite ItemIcon(std::string_view itemName) {

@@ -4,6 +4,7 @@
 #include "game/inventory/craft/craft_view.h"
 #include "game/inventory/hotbar/hotbar_view.h"
 #include "game/inventory/loot/loot_inventory_view.h"
+#include "game/inventory/monitor/inventory_monitor.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
 #include "game/inventory/window/quantity_picker.h"
@@ -46,6 +47,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<CraftButtonView, CraftButtonViewController>(Id::CraftButton, ViewID::CraftButton, ButtonsSafeArea),
         ViewRow<LootInventoryView, LootInventoryViewController>(Id::LootInventory, ViewID::LootInventory, Window),
         ViewRow<HotbarView, HotbarViewController>(Id::Hotbar, ViewID::Hotbar, ButtonsSafeArea),
+        ViewRow<InventoryMonitorView, InventoryMonitorViewController>(Id::InventoryMonitor, ViewID::InventoryMonitor,
+                                                                      ButtonsSafeArea),
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
                                                                       Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
