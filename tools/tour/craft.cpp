@@ -14,14 +14,6 @@
 namespace Tolvan {
 namespace {
 
-struct ScreenShape {
-    std::string_view name;
-    glm::ivec2 size;
-};
-
-constexpr std::array shapes{ScreenShape{"16x9", Screen::startingSize}, ScreenShape{"4x3", {960, 720}},
-                            ScreenShape{"21x9", {1680, 720}}};
-
 // The three states of a recipe: one that can be made, one that waits for a level, one that waits for points.
 struct Shot {
     std::string_view name;
@@ -65,14 +57,7 @@ void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
 } // namespace
 
 void TourCraft(const Tour& tour) {
-    for (const ScreenShape& shape : shapes) {
-        Stage stage(shape.size);
-        Stage::RunUntilControl();
-        for (const Locale& locale : Localization::Instance().Locales()) {
-            Localization::Instance().SelectLocale(locale.code);
-            ShootWindow(tour, stage, fmt::format("{}-{}", locale.code, shape.name));
-        }
-    }
+    Tour::InEveryShapeAndLanguage([&](Stage& stage, const std::string& suffix) { ShootWindow(tour, stage, suffix); });
 }
 
 } // namespace Tolvan

@@ -14,13 +14,6 @@
 namespace Tolvan {
 namespace {
 
-struct ScreenShape {
-    std::string_view name;
-    glm::ivec2 size;
-};
-
-constexpr std::array shapes{ScreenShape{"16x9", Screen::startingSize}, ScreenShape{"4x3", {960, 720}}};
-
 using Contents = std::vector<std::pair<const char*, int>>;
 
 void Fill(ItemCollection& collection, const Contents& contents) {
@@ -101,15 +94,10 @@ void ShootDroppedPickup(const Tour& tour, Stage& stage) {
 } // namespace
 
 void TourLoot(const Tour& tour) {
-    for (const ScreenShape& shape : shapes) {
-        Stage stage(shape.size);
-        Stage::RunUntilControl();
-        for (const Locale& locale : Localization::Instance().Locales()) {
-            Localization::Instance().SelectLocale(locale.code);
-            ShootWindow(tour, stage, fmt::format("{}-{}", locale.code, shape.name));
-        }
-        if (shape.size == Screen::startingSize) ShootDroppedPickup(tour, stage);
-    }
+    Tour::InEveryShapeAndLanguage([&](Stage& stage, const std::string& suffix) { ShootWindow(tour, stage, suffix); });
+    Stage stage;
+    Stage::RunUntilControl();
+    ShootDroppedPickup(tour, stage);
 }
 
 } // namespace Tolvan

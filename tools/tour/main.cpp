@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "kits/localization/localization.h"
 #include "tour/tour.h"
 
 #include <algorithm>
@@ -25,6 +26,17 @@ void Tour::Shoot(Stage& stage, std::string_view name) const {
     const std::filesystem::path file = folder / fmt::format("{}.png", name);
     if (!stage.Capture().SavePng(file)) throw std::runtime_error("cannot write " + file.string());
     fmt::print("{} ({} triangles)\n", file.string(), stage.TriangleCount());
+}
+
+void Tour::InEveryShapeAndLanguage(const std::function<void(Stage&, const std::string& suffix)>& shoot) {
+    for (const ScreenShape& shape : screenShapes) {
+        Stage stage(shape.size);
+        Stage::RunUntilControl();
+        for (const Locale& locale : Localization::Instance().Locales()) {
+            Localization::Instance().SelectLocale(locale.code);
+            shoot(stage, fmt::format("{}-{}", locale.code, shape.name));
+        }
+    }
 }
 
 } // namespace Tolvan

@@ -10,14 +10,6 @@
 namespace Tolvan {
 namespace {
 
-struct ScreenShape {
-    std::string_view name;
-    glm::ivec2 size;
-};
-
-constexpr std::array shapes{ScreenShape{"16x9", Screen::startingSize}, ScreenShape{"4x3", {960, 720}},
-                            ScreenShape{"21x9", {1680, 720}}};
-
 void Tap(const Element& element) {
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         Input::Instance().Feed({0, phase, element.ScreenRect().Center()});
@@ -50,16 +42,10 @@ void ShootMainMenu(const Tour& tour, Stage& stage, const std::string& suffix) {
 } // namespace
 
 void TourMenus(const Tour& tour) {
-    for (const ScreenShape& shape : shapes) {
-        Stage stage(shape.size);
-        Stage::RunUntilControl();
-        for (const Locale& locale : Localization::Instance().Locales()) {
-            Localization::Instance().SelectLocale(locale.code);
-            const std::string suffix = fmt::format("{}-{}", locale.code, shape.name);
-            ShootSettings(tour, stage, suffix);
-            ShootMainMenu(tour, stage, suffix);
-        }
-    }
+    Tour::InEveryShapeAndLanguage([&](Stage& stage, const std::string& suffix) {
+        ShootSettings(tour, stage, suffix);
+        ShootMainMenu(tour, stage, suffix);
+    });
 }
 
 } // namespace Tolvan

@@ -10,13 +10,6 @@
 namespace Tolvan {
 namespace {
 
-struct ScreenShape {
-    std::string_view name;
-    glm::ivec2 size;
-};
-
-constexpr std::array shapes{ScreenShape{"16x9", Screen::startingSize}, ScreenShape{"4x3", {960, 720}}};
-
 // A player halfway up, with some talents learned and points to spare, and one with a talent that opens later.
 void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
     PlayerAttributesModel& attributes = *Models().playerAttributesModel;
@@ -37,14 +30,7 @@ void ShootWindow(const Tour& tour, Stage& stage, const std::string& suffix) {
 } // namespace
 
 void TourTalents(const Tour& tour) {
-    for (const ScreenShape& shape : shapes) {
-        Stage stage(shape.size);
-        Stage::RunUntilControl();
-        for (const Locale& locale : Localization::Instance().Locales()) {
-            Localization::Instance().SelectLocale(locale.code);
-            ShootWindow(tour, stage, fmt::format("{}-{}", locale.code, shape.name));
-        }
-    }
+    Tour::InEveryShapeAndLanguage([&](Stage& stage, const std::string& suffix) { ShootWindow(tour, stage, suffix); });
 }
 
 } // namespace Tolvan

@@ -3,9 +3,20 @@
 
 #include "stage/stage.h"
 
+#include <array>
+#include <functional>
 #include <string_view>
 
 namespace Tolvan {
+
+struct ScreenShape {
+    std::string_view name;
+    glm::ivec2 size;
+};
+
+// The screens that every window must suit, from 4:3 to 21:9.
+inline constexpr std::array screenShapes{ScreenShape{"16x9", Screen::startingSize}, ScreenShape{"4x3", {960, 720}},
+                                         ScreenShape{"21x9", {1680, 720}}};
 
 class Tour {
 public:
@@ -13,6 +24,9 @@ public:
 
     // Writes NAME.png.
     void Shoot(Stage& stage, std::string_view name) const;
+
+    // On a stage of each shape, once in every language; the suffix, "LANGUAGE-SHAPE", ends the pictures' names.
+    static void InEveryShapeAndLanguage(const std::function<void(Stage&, const std::string& suffix)>& shoot);
 
 private:
     std::filesystem::path folder;
