@@ -15,18 +15,13 @@
 #include "kits/inventory/item_register.h"
 #include "kits/localization/localization.h"
 #include "kits/saving/save_system.h"
+#include "support/items.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
 namespace {
 
 using testing::ElementsAre;
-
-const ItemDefinition& Definition(std::string_view name) {
-    const ItemDefinition* definition = ItemRegister::Instance().Find(name);
-    Require(definition != nullptr, "no such item");
-    return *definition;
-}
 
 // Says what it was done to.
 class NotingAction final : public ItemAction {
@@ -48,7 +43,7 @@ class BagTest : public GameTest {
 protected:
     BagTest() { Localization::Instance().SelectLocale("en"); }
 
-    static Inventory& Bag() { return *Models().playerGO->FindBelow<Inventory>(); }
+    static Inventory& Bag() { return PlayerInventory(); }
     static ItemCollection& Main() { return Bag().MainItemCollection(); }
     static ItemsWeightModel& Weight() { return *Models().itemsWeightModel; }
 

@@ -12,6 +12,7 @@
 #include "kits/inventory/equip_bridge.h"
 #include "kits/inventory/item_register.h"
 #include "kits/saving/save_system.h"
+#include "support/items.h"
 #include "support/screen_test.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ using Census = std::map<std::pair<std::string, float>, int>;
 
 class ConservationTest : public GameTest {
 protected:
-    static Inventory& Bag() { return *Models().playerGO->FindBelow<Inventory>(); }
+    static Inventory& Bag() { return PlayerInventory(); }
     static ItemUser& User() { return *Models().playerGO->Get<ItemUser>(); }
 
     static std::vector<Ref<Inventory>> Containers() {

@@ -12,16 +12,11 @@
 #include "game/shell/menu/main_menu.h"
 #include "kits/inventory/item_register.h"
 #include "kits/localization/localization.h"
+#include "support/items.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
 namespace {
-
-const ItemDefinition& Definition(std::string_view name) {
-    const ItemDefinition* definition = ItemRegister::Instance().Find(name);
-    Require(definition != nullptr, "no such item");
-    return *definition;
-}
 
 ItemInfo InfoOf(std::string_view name, int amount) {
     return {.item = Item(Definition(name)), .amount = amount};
@@ -31,7 +26,7 @@ class ModulesTest : public GameTest {
 protected:
     ModulesTest() { Localization::Instance().SelectLocale("en"); }
 
-    static Inventory& Bag() { return *Models().playerGO->FindBelow<Inventory>(); }
+    static Inventory& Bag() { return PlayerInventory(); }
     static ItemCollection& Main() { return Bag().MainItemCollection(); }
 
     static void Give(std::string_view name, int amount) {

@@ -2,20 +2,15 @@
 #include "game/framework/game_pause_model.h"
 #include "game/inventory/monitor/inventory_monitor.h"
 #include "kits/inventory/item_register.h"
+#include "support/items.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
 namespace {
 
-const ItemDefinition& Definition(std::string_view name) {
-    const ItemDefinition* definition = ItemRegister::Instance().Find(name);
-    Require(definition != nullptr, "no such item");
-    return *definition;
-}
-
 class PickupNotesTest : public GameTest {
 protected:
-    static Inventory& Bag() { return *Models().playerGO->FindBelow<Inventory>(); }
+    static Inventory& Bag() { return PlayerInventory(); }
     static ItemCollection& Main() { return Bag().MainItemCollection(); }
     static InventoryMonitorView& Monitor() { return ShownView<InventoryMonitorView>(ViewConfigID::InventoryMonitor); }
 

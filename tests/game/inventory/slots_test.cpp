@@ -1,6 +1,7 @@
 #include "content/inventory/item_pieces.h"
 #include "game/inventory/hotbar/item_hotbar.h"
 #include "kits/inventory/item_register.h"
+#include "support/items.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
@@ -8,12 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-const ItemDefinition& Definition(std::string_view name) {
-    const ItemDefinition* definition = ItemRegister::Instance().Find(name);
-    Require(definition != nullptr, "no such item");
-    return *definition;
-}
 
 // Says what it was asked, and is offered only for food.
 class NotingAction final : public ItemAction {
@@ -61,7 +56,7 @@ protected:
         grid->OnItemClicked.Add(panel.Get(), &ItemActionPanel::OpenFor);
     }
 
-    static Inventory& Bag() { return *Models().playerGO->FindBelow<Inventory>(); }
+    static Inventory& Bag() { return PlayerInventory(); }
     static ItemCollection& Main() { return Bag().MainItemCollection(); }
     static ItemSlotCollection& Armour() { return *Bag().GetSlotCollection("EquippedArmor"); }
 
