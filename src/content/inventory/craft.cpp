@@ -119,7 +119,10 @@ void BuildCraftView(Element& root) {
     // A little in from the frame's edges, so that no control ends exactly on one.
     column.Stretch(step / 4);
 
-    const Element& heading = AddRow(column, Spot::left, 2 * step);
+    // As tall as the reset button, so that the list stays where it is when the button comes and goes.
+    Element& heading = AddRow(column, Spot::left, 2 * step);
+    heading.fitsContent.y = false;
+    heading.sizeOffset.y = Theme::touchSize;
     view.craftPointsText = AddLabel(heading, {}, Theme::heading.Aligned(Spot::left).In(Theme::accent));
     view.resetButton = AddButton(heading, UiText("Key_Craft_Reset"));
     view.resetButton->GetNode().name = "Reset";
