@@ -146,12 +146,15 @@ void BuildCraftView(Element& root) {
 
     auto& ingredients = details.Add<CraftIngredientsView>();
     view.craftIngredientsView = ingredients;
-    AddLabel(details, UiText("Key_Craft_Ingredients"), Theme::caption);
-    Element& slots = AddRow(details, Spot::left, step);
+    // What it needs beside what can be done with it, so that the description keeps its room on a short screen.
+    const Element& bottom = AddRow(details, Spot::bottom, 2 * step);
+    const Element& needs = AddColumn(bottom, Spot::topLeft, step);
+    AddLabel(needs, UiText("Key_Craft_Ingredients"), Theme::caption);
+    Element& slots = AddRow(needs, Spot::left, step);
     slots.GetNode().Get<Layout>()->padding = {0, nameHeight + step / 4, 0, 0};
     for (int i = 0; i < ingredientSlots; ++i) ingredients.itemViewInredients.push_back(AddIngredientSlot(slots));
     AddIngredientDescription(ingredients, description.element);
-    AddActions(view, details);
+    AddActions(view, Grow(AddColumn(bottom, Spot::center, step)));
 }
 
 void BuildCraftButtonView(Element& root) {
