@@ -18,7 +18,7 @@ std::optional<std::pair<ItemSlotCollection*, std::size_t>> CharacterInventoryBri
 }
 
 bool CharacterInventoryBridge::Equip(const ItemInfo& itemInfo, bool equip) {
-    if (!inventory || !itemInfo || !itemInfo.Collection() || itemInfo.amount <= 0) return false;
+    if (!inventory || !itemInfo.item || !itemInfo.Collection() || itemInfo.amount <= 0) return false;
     ItemCollection& main = inventory->MainItemCollection();
     if (!equip) return IsEquipped(itemInfo) && MoveItem(itemInfo, itemInfo.amount, main) > 0;
     if (IsEquipped(itemInfo)) return false;

@@ -16,8 +16,11 @@ void ItemObject::SetAmount(int heldAmount) {
 }
 
 int ItemPickup::PickUp(Inventory& inventory) {
-    if (!itemObject || !itemObject->GetItem() || itemObject->Amount() <= 0) return 0;
-    const Item item = *itemObject->GetItem();
+    if (!itemObject) return 0;
+    const std::optional<Item>& held = itemObject->GetItem();
+    if (!held || itemObject->Amount() <= 0) return 0;
+    // A copy, since what the object holds changes below.
+    const Item item = *held;
     const int taken = inventory.MainItemCollection().AddItem(item, itemObject->Amount());
     if (taken <= 0) return 0;
     itemObject->SetAmount(itemObject->Amount() - taken);

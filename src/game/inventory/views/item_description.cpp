@@ -72,7 +72,7 @@ void ItemDescription::OnSetValue() {
 void ItemDescription::ShowAttributes() const {
     for (const Ref<ItemAttributeView>& view : attributeViews) {
         if (!view) continue;
-        if (!itemInfo) {
+        if (!itemInfo.item) {
             view->Clear();
             continue;
         }
@@ -82,7 +82,8 @@ void ItemDescription::ShowAttributes() const {
 
 void LocalizedItemDescription::OnSetValue() {
     const Localization& strings = Localization::Instance();
-    const Item* item = CurrentItemInfo().item ? &*CurrentItemInfo().item : nullptr;
+    const std::optional<Item>& shown = CurrentItemInfo().item;
+    const Item* item = shown ? &*shown : nullptr;
     const auto lookUp = [&](std::string_view attribute) -> std::optional<std::string> {
         const auto* key = item ? item->Find<std::string>(attribute) : nullptr;
         if (!key) return std::nullopt;
