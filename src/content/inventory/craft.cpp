@@ -80,10 +80,9 @@ void AddIngredientDescription(CraftIngredientsView& ingredients, const Element& 
 }
 
 void AddActions(CraftView& view, const Element& column) {
-    Element& locked = AddRow(column, Spot::center, step / 2);
-    view.lockedDescriptionGO = locked.GetNode();
-    AddIcon(locked, Sprite::Icon("lock"), 40, Theme::bad);
-    view.lockedDescriptionText = AddShortLabel(locked, {}, Theme::strong.In(Theme::bad));
+    const NoticeParts locked = AddNotice(column, Sprite::Icon("lock"));
+    view.lockedDescriptionGO = locked.node;
+    view.lockedDescriptionText = locked.text;
 
     const Element& buttons = AddRow(column, Spot::center, 2 * step);
     view.craftButton = AddButton(buttons, UiText("Key_Craft_Make"), Emphasis::Main);

@@ -60,10 +60,9 @@ void AddDetails(PlayerAttributesView& view, const Element& row) {
     view.talentDescriptionText = AddLabel(column, {}, Theme::body.Aligned(Spot::topLeft));
     Grow(view.talentDescriptionText->GetElement());
 
-    Element& hint = AddRow(column, Spot::center, step / 2);
-    view.levelUnlockGO = hint.GetNode();
-    AddIcon(hint, Sprite::Icon("question"), 40, Theme::bad);
-    view.levelUnlockText = AddShortLabel(hint, {}, Theme::strong.In(Theme::bad));
+    const NoticeParts hint = AddNotice(column, Sprite::Icon("question"));
+    view.levelUnlockGO = hint.node;
+    view.levelUnlockText = hint.text;
 
     const Element& buttons = AddRow(column, Spot::center, 2 * step);
     view.learnButton = AddButton(buttons, UiText("Key_Talent_Learn"), Emphasis::Main);

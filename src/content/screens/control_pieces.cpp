@@ -79,6 +79,12 @@ int SlotIconPixels() {
     return static_cast<int>(std::lround(slotIconSize * Canvas::Scale()));
 }
 
+NoticeParts AddNotice(const Element& parent, Sprite icon) {
+    Element& row = AddRow(parent, Spot::center, step / 2);
+    AddIcon(row, std::move(icon), 40, Theme::bad);
+    return {row.GetNode(), AddShortLabel(row, {}, Theme::strong.In(Theme::bad))};
+}
+
 SlotParts AddSlot(const Element& parent) {
     Element& element = AddBox(parent, "Slot", slotSize);
     element.takesTouches = true;

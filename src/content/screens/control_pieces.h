@@ -39,6 +39,14 @@ HudButtonParts AddHudButton(const Element& parent, Sprite icon, float size = The
 // A ring just inside a round button's edge, which fills clockwise.
 Image& AddRingGauge(const Element& button, Color color);
 
+struct NoticeParts {
+    Node& node;
+    Label& text;
+};
+
+// A short line in the warning colour after its icon: why something cannot be done yet.
+NoticeParts AddNotice(const Element& parent, Sprite icon);
+
 inline constexpr Vec2 slotSize{120};
 inline constexpr float slotIconSize = slotSize.x - 2 * Theme::step;
 
