@@ -54,7 +54,7 @@ std::string_view Animator::StateName(int layer) const {
 }
 
 void Animator::Set(int id, ParameterKind kind, float value) {
-    Require(controller->parameters[id].kind == kind, "an animator parameter is set as the wrong kind");
+    Require(controller->parameters.at(id).kind == kind, "an animator parameter is set as the wrong kind");
     if (!bound) Bind();
     values[id] = value;
 }
@@ -72,6 +72,7 @@ void Animator::Bind() {
     Require(controller && !controller->layers.empty(), "an animator needs a controller with a layer");
     bound = true;
     Node& events = eventsNode ? *eventsNode : GetNode();
+    marksNode = events;
     values.clear();
     joints.clear();
     for (const AnimatorParameter& parameter : controller->parameters) values.push_back(parameter.initial);
@@ -164,11 +165,12 @@ void Animator::Advance() {
     const float seconds = Time::Delta();
     for (LayerPlay& layer : layers) Step(layer, seconds);
 
-    SampleLayer(layers.front(), result);
+    SampleLayer(layers.front(), bindPose, result);
     for (std::size_t i = 1; i < layers.size(); ++i) {
         const LayerPlay& layer = layers[i];
         if (layer.weight <= 0) continue;
-        SampleLayer(layer, layerPose);
+        // A joint that the layer's clips leave alone keeps the pose from below.
+        SampleLayer(layer, result, layerPose);
         for (std::size_t j = 0; j < result.size(); ++j) {
             if (!layer.moves[j]) continue;
             result[j].position = glm::mix(result[j].position, layerPose[j].position, layer.weight);
@@ -216,6 +218,8 @@ void Animator::Step(LayerPlay& layer, float seconds) {
 }
 
 void Animator::RaiseMarks(const LayerPlay& layer) const {
+    // The events live on that node.
+    if (!marksNode) return;
     const BoundState& state = layer.states[layer.current];
     if (state.marks.empty() || layer.marksTo <= layer.marksFrom) return;
     const AnimationClip& clip = *state.state->clip;
@@ -233,8 +237,8 @@ void Animator::RaiseMarks(const LayerPlay& layer) const {
     }
 }
 
-void Animator::Sample(const BoundState& state, float time, Pose& into) const {
-    into = bindPose;
+void Animator::Sample(const BoundState& state, float time, const Pose& under, Pose& into) const {
+    into = under;
     const AnimationClip* clip = state.state->clip.get();
     if (!clip) return;
     if (clip->looping && clip->length > 0) time = std::fmod(time, clip->length);
@@ -244,10 +248,10 @@ void Animator::Sample(const BoundState& state, float time, Pose& into) const {
     }
 }
 
-void Animator::SampleLayer(const LayerPlay& layer, Pose& into) {
-    Sample(layer.states[layer.current], layer.time, into);
+void Animator::SampleLayer(const LayerPlay& layer, const Pose& under, Pose& into) {
+    Sample(layer.states[layer.current], layer.time, under, into);
     if (layer.previous < 0 || layer.blendLength <= 0) return;
-    Sample(layer.states[layer.previous], layer.previousTime, scratch);
+    Sample(layer.states[layer.previous], layer.previousTime, under, scratch);
     const float fadeIn = std::clamp(layer.blendTime / layer.blendLength, 0.0f, 1.0f);
     for (std::size_t j = 0; j < into.size(); ++j) {
         into[j].position = glm::mix(scratch[j].position, into[j].position, fadeIn);

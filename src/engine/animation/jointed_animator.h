@@ -106,11 +106,12 @@ private:
     void Enter(LayerPlay& layer, int state, float blend);
     void Advance();
     void Step(LayerPlay& layer, float seconds);
-    void Sample(const BoundState& state, float time, Pose& into) const;
-    void SampleLayer(const LayerPlay& layer, Pose& into);
+    void Sample(const BoundState& state, float time, const Pose& under, Pose& into) const;
+    void SampleLayer(const LayerPlay& layer, const Pose& under, Pose& into);
     void RaiseMarks(const LayerPlay& layer) const;
     void Set(int id, ParameterKind kind, float value);
 
+    Ref<Node> marksNode;
     std::vector<Ref<Node>> joints;
     std::vector<float> values;
     std::vector<LayerPlay> layers;

@@ -88,10 +88,9 @@ TEST_F(AnimatorTest, AnUpperLayerMovesOnlyItsJointsByItsWeight) {
     AnimationClip walk{"walk", 1, true, {{"Leg", {{0, Vec3{0, 0, 1}}}, {}}, {"Arm", {{0, Vec3{0, 0, 1}}}, {}}}, {}};
     const Quat turned = FromEuler({0, 90, 0});
     controller.layers = {{.name = "Base", .states = {{"Walk", std::make_shared<AnimationClip>(walk)}}},
-                         {.name = "Upper",
-                          .weight = 0.5f,
-                          .roots = {"Spine"},
-                          .states = {{"Hold", Slide("hold", "Arm", {0, 0, 3}, {0, 0, 3}, 1)}}}};
+                         {.name = "Upper", .weight = 0.5f, .roots = {"Spine"}, .states = {{"Hold"}}},
+                         // A state with no clip leaves the pose from below as it is.
+                         {.name = "Empty", .roots = {"Spine"}, .states = {{"Nothing"}}}};
     controller.layers[1].states[0].clip = std::make_shared<AnimationClip>(
         AnimationClip{"hold", 1, false, {{"Arm", {{0, Vec3{0, 0, 3}}}, {}}, {"Spine", {}, {{0, turned}}}}, {}});
     Start();
