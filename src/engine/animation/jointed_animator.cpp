@@ -22,6 +22,19 @@ std::string_view LastingName(const std::string& name) {
     return *names.insert(name).first;
 }
 
+template <class Value>
+bool InOrder(const std::vector<ClipKey<Value>>& keys) {
+    return std::ranges::is_sorted(keys, {}, &ClipKey<Value>::time);
+}
+
+void Check(const AnimationClip& clip) {
+    Require(clip.length > 0, "an animation clip needs a length");
+    for (const JointTrack& track : clip.tracks)
+        Require(InOrder(track.positions) && InOrder(track.rotations), "an animation clip's keys are out of order");
+    for (const ClipMark& mark : clip.marks)
+        Require(mark.time >= 0 && mark.time <= clip.length, "an animation clip marks a moment outside itself");
+}
+
 bool IsBelowAny(const Node& joint, const Node& top, const std::vector<const Node*>& roots) {
     for (const Node* node = &joint; node && node != &top; node = node->Parent())
         if (std::ranges::find(roots, node) != roots.end()) return true;
@@ -110,6 +123,7 @@ void Animator::BindLayer(const AnimatorLayer& layer, std::vector<std::string>& n
     for (const AnimatorState& state : layer.states) {
         BoundState& played = play.states.emplace_back(BoundState{&state, {}, {}});
         if (!state.clip) continue;
+        Check(*state.clip);
         for (const JointTrack& track : state.clip->tracks)
             played.tracks.push_back({JointIndex(track.joint, names), &track});
         for (const ClipMark& mark : state.clip->marks)

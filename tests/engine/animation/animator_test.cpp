@@ -141,6 +141,23 @@ TEST_F(AnimatorTest, MarksAreRaisedOnceAtTheirMomentEvenAcrossALongFrame) {
     EXPECT_EQ(strikes, 4 + 2);
 }
 
+TEST_F(AnimatorTest, AFaultyClipIsRefusedWhenTheAnimatorStarts) {
+    struct Case {
+        AnimationClip clip;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {{"still", 0, false, {}, {}}, "needs a length"},
+        {{"back", 1, false, {{"Arm", {{0.5f, Vec3{}}, {0.2f, Vec3{}}}, {}}}, {}}, "out of order"},
+        {{"late", 1, false, {}, {{1.5f, "Strike"}}}, "outside itself"},
+        {{"lost", 1, false, {{"Tail", {{0, Vec3{}}}, {}}}, {}}, "joint that the model lacks"},
+    };
+    for (const Case& fault : cases) {
+        controller.layers = {{.name = "Base", .states = {{"Only", std::make_shared<AnimationClip>(fault.clip)}}}};
+        EXPECT_DEATH(Start(), fault.problem) << fault.clip.name;
+    }
+}
+
 TEST_F(AnimatorTest, ASettledFrameAllocatesNothing) {
     AnimationClip swing = *Slide("swing", "Arm", {0, 0, 0}, {0, 1, 0}, 0.1f, true);
     swing.tracks.push_back({"Spine", {}, {{0, noRotation}, {0.1f, FromEuler({0, 90, 0})}}});
