@@ -73,8 +73,20 @@ void Animator::Set(int id, ParameterKind kind, float value) {
 }
 
 void Animator::Enabled() {
-    if (!bound) Bind();
+    // A pooled body comes back as new: in its first states, with the authored values and weights.
+    if (bound)
+        Restart();
+    else
+        Bind();
     Engine::Instance().OnAnimate.Add(this, &Animator::Advance);
+}
+
+void Animator::Restart() {
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = controller->parameters[i].initial;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        layers[i].weight = controller->layers[i].weight;
+        Enter(layers[i], 0, 0);
+    }
 }
 
 void Animator::Disabled() {
@@ -86,9 +98,8 @@ void Animator::Bind() {
     bound = true;
     Node& events = eventsNode ? *eventsNode : GetNode();
     marksNode = events;
-    values.clear();
+    values.assign(controller->parameters.size(), 0);
     joints.clear();
-    for (const AnimatorParameter& parameter : controller->parameters) values.push_back(parameter.initial);
 
     std::vector<std::string> names;
     layers.clear();
@@ -108,7 +119,7 @@ void Animator::Bind() {
         for (const Ref<Node>& joint : joints)
             layers[i].moves.push_back(roots.empty() || IsBelowAny(*joint, GetNode(), roots));
     }
-    for (LayerPlay& layer : layers) Enter(layer, 0, 0);
+    Restart();
 }
 
 void Animator::BindLayer(const AnimatorLayer& layer, std::vector<std::string>& names, Node& events) {

@@ -100,6 +100,7 @@ private:
     void Disabled() override;
 
     void Bind();
+    void Restart();
     void BindLayer(const AnimatorLayer& layer, std::vector<std::string>& names, Node& events);
     int JointIndex(std::string_view name, std::vector<std::string>& names);
     bool Passes(const BoundCondition& condition) const;

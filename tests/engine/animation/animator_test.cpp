@@ -80,6 +80,13 @@ TEST_F(AnimatorTest, TransitionsFollowTheirConditions) {
         RunFrames();
         EXPECT_EQ(animator.StateName(), step.state) << "at speed " << step.speed << ", swimming " << step.swimming;
     }
+    animator.SetBool("Swimming", true);
+    RunFrames();
+    body.SetActive(false);
+    body.SetActive(true);
+    EXPECT_EQ(animator.StateName(), "Idle") << "a body taken again from the pool starts afresh";
+    EXPECT_FALSE(animator.GetBool("Swimming"));
+
     EXPECT_DEATH(animator.SetFloat("Swimming", 1), "wrong kind");
     EXPECT_DEATH(animator.SetTrigger("Jump"), "no parameter");
 }
