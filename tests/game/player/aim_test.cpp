@@ -4,6 +4,7 @@
 #include "game/player/aim/outline_model.h"
 #include "game/player/aim/raycast_manager.h"
 #include "game/player/aim/raycast_model.h"
+#include "support/allocations.h"
 #include "support/player_test.h"
 
 namespace Tolvan {
@@ -114,6 +115,17 @@ TEST_F(AimTest, TheProbeLooksEverySecondStepAndNeverAtThePlayer) {
         changed.push_back(distances[step] != distances[step - 1]);
     for (std::size_t step = 1; step < changed.size(); ++step)
         EXPECT_NE(changed[step], changed[step - 1]) << "after step " << step;
+
+    // Changing between the ray and the box search, and between targets.
+    Put(InView(2, 0.45f));
+    RunFrames(2);
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (int step = 0; step < 4; ++step) {
+                      target.GetNode().SetPosition(InView(step % 2 == 0 ? 3.0f : 20.0f));
+                      RunFrames(2);
+                  }
+              }),
+              0);
 }
 
 class OutlineTest : public AimTest {
