@@ -1,6 +1,7 @@
 #include "content/player/player.h"
 
 #include "content/island/places.h"
+#include "content/player/aim.h"
 #include "content/sounds/player_sounds.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -203,6 +204,7 @@ void AddPlayer(MainSceneBuilder& scene) {
     AddBars(scene);
     AddArmorAndFalls(scene);
     scene.AddController<PlayerSwimController>(ControllerID::PlayerSwim);
+    AddAim(scene, player.FindBelow<FirstPersonView>()->GetNode());
 }
 
 } // namespace Tolvan

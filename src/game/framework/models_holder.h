@@ -31,6 +31,7 @@ class LootViewModel;
 class MainMenuViewModel;
 class MessageViewModel;
 class MoveToOtherInventoryActionModel;
+class OutlineModel;
 class PlayerArmorModel;
 class PlayerAttackBonusesModel;
 class PlayerAttackCriticalModel;
@@ -47,6 +48,7 @@ class PlayerWaterModel;
 class PurchasesModel;
 class QualityModel;
 class RateGameModel;
+class RaycastModel;
 class SceneTransitionModel;
 class ShowInterstitialModel;
 class SoundModel;
@@ -108,6 +110,8 @@ public:
     Ref<LootViewModel> lootViewModel;
     Ref<CraftModel> craftModel;
     Ref<WorldObjectsModel> worldObjectsModel;
+    Ref<RaycastModel> raycastModel;
+    Ref<OutlineModel> outlineModel;
 
 private:
     void Created() override;

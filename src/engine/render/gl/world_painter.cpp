@@ -14,7 +14,8 @@ namespace {
 enum Turn { Solids, FarSolids, Stars, Clouds, Outlines, Outlined, SeeThrough };
 
 constexpr std::array outlineColors{Rgb(0xffd24a), Rgb(0xffffff), Rgb(0xff4a3d)};
-constexpr int outlineCopies = 8;
+// Pushed along the diagonals, four copies close the line all round at half the triangles of eight.
+constexpr int outlineCopies = 4;
 
 // What is nearer than this, in metres, covers most of the pixels; what is farther has most of the triangles.
 constexpr float nearDistance = 30;
@@ -186,7 +187,7 @@ void WorldPainter::SubmitSelection(const FrameBlock& frame, bool shadows) {
 void WorldPainter::QueueOutlined(const SelectedMesh& mesh, const Outline& outline) {
     const Color color = outlineColors[static_cast<std::size_t>(outline.color) % outlineColors.size()];
     for (int copy = 0; copy < outlineCopies; ++copy) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(copy) / outlineCopies;
+        const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(copy) + 0.5f) / outlineCopies;
         meshes.Queue(Outlines, outlinePass, *mesh.mesh, mesh.pose, WithAlpha(color, angle));
     }
 }
