@@ -30,6 +30,7 @@ class LocalizationModel;
 class LootViewModel;
 class MainMenuViewModel;
 class MessageViewModel;
+class MiningResourcesModel;
 class MoveToOtherInventoryActionModel;
 class PlayerArmorModel;
 class PlayerAttackBonusesModel;
@@ -85,6 +86,7 @@ public:
     Ref<DungeonSavesModel> dungeonSavesModel;
     Ref<SoundModel> soundModel;
     Ref<LevelingModel> levelingModel;
+    Ref<MiningResourcesModel> miningResourcesModel;
     Ref<PlayerDeathModel> playerDeathModel;
     Ref<PlayerAttributesModel> playerAttributesModel;
     Ref<PlayerAttackDamageModel> playerAttackDamageModel;
