@@ -31,6 +31,7 @@ class LootViewModel;
 class MainMenuViewModel;
 class MessageViewModel;
 class MiningResourcesModel;
+class PickupSpawnersModel;
 class MoveToOtherInventoryActionModel;
 class PlayerArmorModel;
 class PlayerAttackBonusesModel;
@@ -87,6 +88,7 @@ public:
     Ref<SoundModel> soundModel;
     Ref<LevelingModel> levelingModel;
     Ref<MiningResourcesModel> miningResourcesModel;
+    Ref<PickupSpawnersModel> pickupSpawnersModel;
     Ref<PlayerDeathModel> playerDeathModel;
     Ref<PlayerAttributesModel> playerAttributesModel;
     Ref<PlayerAttackDamageModel> playerAttackDamageModel;

@@ -2,6 +2,7 @@
 #include "engine/core/routine_scheduler.h"
 #include "game/player/leveling/leveling_model.h"
 #include "game/world/spawners/loot_box_spawner.h"
+#include "game/world/spawners/pickup_spawner.h"
 #include "game/world/spawners/spawner_savers.h"
 #include "support/game_test.h"
 #include "support/items.h"
@@ -60,6 +61,23 @@ protected:
         group.SetActive(true);
         return boxes;
     }
+
+    static PickupSpawner& BuildBush() {
+        Node& group = Top().AddInactiveChild("Bushes");
+        group.Add<SpawnerSaver>();
+        Node& node = group.AddChild("Bush");
+        auto& bush = node.Add<PickupSpawner>();
+        bush.pickupItemDefinition = &Definition("Berries");
+        bush.amount = 3;
+        bush.interactable = &node;
+        bush.activeView = &node.AddChild("Berries");
+        group.SetActive(true);
+        return bush;
+    }
+
+    static void Pick(PickupSpawner& bush) { bush.interactable->NamedEvent(interactableOnInteract).Raise(); }
+
+    static int Berries() { return PlayerInventory().GetItemAmount(Definition("Berries")); }
 
     static int Stones() { return PlayerInventory().GetItemAmount(Definition("Stone")); }
 
@@ -194,6 +212,39 @@ TEST_F(SpawnersTest, ABoxIsRefilledOnlyByTheFirstOpeningAfterItIsDueAndANewOneIs
     RunFrames();
     EXPECT_FALSE(boxes[0]->IsSpawned());
     EXPECT_TRUE(boxes[1]->IsSpawned()) << "one beyond the saved list is new";
+}
+
+TEST_F(SpawnersTest, PickedBerriesGrowBackAMinuteLaterOrAtOnceAfterALongerClose) {
+    PickupSpawner* bush = &BuildBush();
+    RunFrames();
+    ASSERT_TRUE(bush->IsShown());
+    CountExperience();
+    std::vector<int> announced;
+    subscriptions.Add(Models().pickupSpawnersModel->OnSpawnerItemPickup, this,
+                      [&](const ItemInfo& added) { announced.push_back(added.amount); });
+    const int berries = Berries();
+    Pick(*bush);
+    Pick(*bush);
+    EXPECT_EQ(Berries(), berries + 3) << "a picked bush cannot be picked again";
+    EXPECT_THAT(announced, testing::ElementsAre(3));
+    EXPECT_EQ(experience, 10);
+    EXPECT_FALSE(bush->IsShown());
+    RunSeconds(59);
+    EXPECT_FALSE(bush->IsShown());
+    RunSeconds(1.1);
+    EXPECT_TRUE(bush->IsShown());
+    Pick(*bush);
+    EXPECT_EQ(Berries(), berries + 6);
+
+    RunSeconds(30);
+    RestartAt(noon.PlusSeconds(90));
+    bush = &BuildBush();
+    RunFrames();
+    EXPECT_FALSE(bush->IsShown());
+    RestartAt(noon.PlusSeconds(300));
+    bush = &BuildBush();
+    RunFrames();
+    EXPECT_TRUE(bush->IsShown());
 }
 
 TEST_F(SpawnersTest, ThousandsOfWaitingRocksCostAFrameNothing) {
