@@ -1,9 +1,12 @@
+#include "content/inventory/world_items.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/routine_scheduler.h"
 #include "game/player/leveling/leveling_model.h"
 #include "game/world/spawners/loot_box_spawner.h"
+#include "game/world/spawners/pickup_bag_spawner.h"
 #include "game/world/spawners/pickup_spawner.h"
 #include "game/world/spawners/spawner_savers.h"
+#include "kits/inventory/item_pickup.h"
 #include "support/game_test.h"
 #include "support/items.h"
 
@@ -245,6 +248,25 @@ TEST_F(SpawnersTest, PickedBerriesGrowBackAMinuteLaterOrAtOnceAfterALongerClose)
     bush = &BuildBush();
     RunFrames();
     EXPECT_TRUE(bush->IsShown());
+}
+
+TEST_F(SpawnersTest, ABagSpawnerDropsAPickupForEachStackRolledWhereItStands) {
+    Node& barrel = Top().AddChild("Barrel");
+    Node& node = barrel.AddInactiveChild("Drop");
+    node.SetPosition({4, 1, 7});
+    auto& bags = node.Add<PickupBagSpawner>();
+    bags.randomLootSettings = Exactly("Wood", 3);
+    bags.randomLootSettings.randomLootCells.push_back(Exactly("Stone", 2).randomLootCells.front());
+    bags.itemPickupTemplate = BuildPickupBag;
+    node.SetActive(true);
+
+    bags.Spawn();
+    std::vector<Ref<ItemPickup>> pickups = barrel.FindAllBelow<ItemPickup>();
+    ASSERT_EQ(pickups.size(), 2u);
+    EXPECT_EQ(&pickups[0]->itemObject->GetItem()->Definition(), &Definition("Wood"));
+    EXPECT_EQ(pickups[0]->itemObject->Amount(), 3);
+    EXPECT_EQ(pickups[1]->itemObject->Amount(), 2);
+    EXPECT_THAT(pickups[1]->GetNode().Position(), IsNear(Vec3{4, 1, 7}));
 }
 
 TEST_F(SpawnersTest, ThousandsOfWaitingRocksCostAFrameNothing) {
