@@ -263,7 +263,8 @@ TEST_F(SpawnersTest, ABagSpawnerDropsAPickupForEachStackRolledWhereItStands) {
     bags.Spawn();
     std::vector<Ref<ItemPickup>> pickups = barrel.FindAllBelow<ItemPickup>();
     ASSERT_EQ(pickups.size(), 2u);
-    EXPECT_EQ(&pickups[0]->itemObject->GetItem()->Definition(), &Definition("Wood"));
+    const std::optional<Item>& wood = pickups[0]->itemObject->GetItem();
+    EXPECT_TRUE(wood && wood->Definition().name == "Wood");
     EXPECT_EQ(pickups[0]->itemObject->Amount(), 3);
     EXPECT_EQ(pickups[1]->itemObject->Amount(), 2);
     EXPECT_THAT(pickups[1]->GetNode().Position(), IsNear(Vec3{4, 1, 7}));
