@@ -2,6 +2,7 @@
 #include "engine/core/local_clock.h"
 #include "engine/core/routine_scheduler.h"
 #include "game/player/leveling/leveling_model.h"
+#include "game/world/spawners/destroyed_parts.h"
 #include "game/world/spawners/loot_box_spawner.h"
 #include "game/world/spawners/pickup_bag_spawner.h"
 #include "game/world/spawners/pickup_spawner.h"
@@ -268,6 +269,35 @@ TEST_F(SpawnersTest, ABagSpawnerDropsAPickupForEachStackRolledWhereItStands) {
     EXPECT_EQ(pickups[0]->itemObject->Amount(), 3);
     EXPECT_EQ(pickups[1]->itemObject->Amount(), 2);
     EXPECT_THAT(pickups[1]->GetNode().Position(), IsNear(Vec3{4, 1, 7}));
+}
+
+TEST_F(SpawnersTest, BrokenPartsShowForTheirTimeAndGoAtOnceWithTheirObject) {
+    Node& barrel = Top().AddChild("Barrel");
+    auto& whole = barrel.Add<PartsSpawner>();
+    whole.partsTemplate = [](Node&) {};
+    whole.SpawnParts();
+    ASSERT_TRUE(whole.parts);
+    RunSeconds(4.9);
+    EXPECT_TRUE(whole.parts);
+    RunSeconds(0.2);
+    EXPECT_FALSE(whole.parts);
+
+    auto& pieces = barrel.Add<DestroyedObjectParts>();
+    pieces.partsParent = &barrel.AddChild("Pieces");
+    pieces.disablePartsDelay = 3;
+    pieces.partsSettings = {{.partTemplate = [](Node&) {}, .position = {0, 1, 0}, .rotation = {0, 90, 0}},
+                            {.partTemplate = [](Node&) {}, .position = {1, 0, 0}}};
+    pieces.PlaceParts();
+    ASSERT_EQ(pieces.Parts().size(), 2u);
+    EXPECT_THAT(pieces.Parts()[0]->LocalPosition(), IsNear(Vec3{0, 1, 0}));
+    RunSeconds(3.1);
+    EXPECT_TRUE(pieces.Parts().empty());
+
+    pieces.PlaceParts();
+    std::vector<Ref<Node>> placed = pieces.Parts();
+    barrel.SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(std::ranges::none_of(placed, [](const Ref<Node>& part) { return static_cast<bool>(part); }));
 }
 
 TEST_F(SpawnersTest, ThousandsOfWaitingRocksCostAFrameNothing) {
