@@ -22,6 +22,7 @@
 #include "content/sounds/interface_sounds.h"
 #include "content/store/store.h"
 #include "content/tutorial/tutorial.h"
+#include "content/world/spawners.h"
 #include "game/framework/controllers/controllers_model.h"
 #include "game/framework/frame_events_model.h"
 #include "game/framework/game_pause_model.h"
@@ -52,6 +53,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddTargets(scene);
     AddPlayer(scene);
     AddWorldItems(scene);
+    AddSpawners(scene);
     AddItemActions(scene);
     AddLoot(scene);
     AddStore(scene);

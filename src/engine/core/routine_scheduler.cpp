@@ -55,29 +55,36 @@ void RoutineScheduler::AddTimer(std::vector<Timer>& heap, const Waiter& waiter, 
 }
 
 void RoutineScheduler::ResumeForFrame() {
-    ResumeAll(thisFrame);
-    ResumeDue(gameTimers, Time::Now());
-    ResumeDue(realTimers, Time::RealNow());
+    resumedInFrame = ResumeAll(thisFrame);
+    resumedInFrame += ResumeDue(gameTimers, Time::Now());
+    resumedInFrame += ResumeDue(realTimers, Time::RealNow());
 }
 
-void RoutineScheduler::ResumeAll(std::vector<Waiter>& waiters) {
+std::size_t RoutineScheduler::ResumeAll(std::vector<Waiter>& waiters) {
+    std::size_t resumed = 0;
     for (const Waiter& waiter : waiters) {
         if (!waiter.StillWanted()) continue;
+        ++resumed;
         if (waiter.condition && !waiter.condition->Holds())
             AwaitFrame(waiter);
         else if (waiter.StillWanted()) // Asking the condition may have stopped it.
             waiter.frame.resume();
     }
     waiters.clear();
+    return resumed;
 }
 
-void RoutineScheduler::ResumeDue(std::vector<Timer>& heap, double now) {
+std::size_t RoutineScheduler::ResumeDue(std::vector<Timer>& heap, double now) {
+    std::size_t resumed = 0;
     while (!heap.empty() && heap.front().due <= now) {
         std::ranges::pop_heap(heap, std::greater{});
         const Waiter waiter = heap.back().waiter;
         heap.pop_back();
-        if (waiter.StillWanted()) waiter.frame.resume();
+        if (!waiter.StillWanted()) continue;
+        ++resumed;
+        waiter.frame.resume();
     }
+    return resumed;
 }
 
 void RoutineScheduler::FreeEnded() {

@@ -60,6 +60,9 @@ public:
 
     void FreeEnded();
 
+    // How many waits the last frame looked at. One for a time is not looked at before it is due.
+    std::size_t ResumedInFrame() const { return resumedInFrame; }
+
 private:
     friend class RoutineRun;
 
@@ -72,8 +75,8 @@ private:
     };
 
     void AddTimer(std::vector<Timer>& heap, const Waiter& waiter, double now, double seconds);
-    void ResumeAll(std::vector<Waiter>& waiters);
-    static void ResumeDue(std::vector<Timer>& heap, double now);
+    std::size_t ResumeAll(std::vector<Waiter>& waiters);
+    static std::size_t ResumeDue(std::vector<Timer>& heap, double now);
 
     // Waits of stopped routines stay where they are until they come up, or until they outnumber the real ones.
     bool IsMostlyStale(std::size_t waitCount) const { return waitCount > 2 * runs.size() + 16; }
@@ -84,6 +87,7 @@ private:
     std::vector<Waiter> thisStep, nextStep;
     std::vector<Timer> gameTimers, realTimers;
     std::uint64_t timersStarted = 0;
+    std::size_t resumedInFrame = 0;
 };
 
 } // namespace Tolvan

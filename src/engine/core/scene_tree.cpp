@@ -3,6 +3,7 @@
 #include "engine/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Tolvan {
 
@@ -49,6 +50,12 @@ void SceneTree::RunStarts() {
         component->Started();
     }
     awaitingStart.clear();
+}
+
+std::size_t SceneTree::HookedCount() const {
+    std::size_t count = 0;
+    for (const HookList& list : hookLists) count += std::ranges::count_if(list.components, std::identity{});
+    return count;
 }
 
 void SceneTree::Run(Component::Recurring hook, void (Component::*call)()) {

@@ -20,6 +20,9 @@ public:
     // Runs the routines that belong to no component in particular, for as long as the game runs.
     Component& Keeper() const { return *keeper; }
 
+    // How many components the recurring hooks visit: the share of a frame's cost that grows with the scene.
+    std::size_t HookedCount() const;
+
 private:
     friend class Component;
     friend class Engine;

@@ -30,6 +30,8 @@ class LocalizationModel;
 class LootViewModel;
 class MainMenuViewModel;
 class MessageViewModel;
+class MiningResourcesModel;
+class PickupSpawnersModel;
 class MoveToOtherInventoryActionModel;
 class OutlineModel;
 class PlayerArmorModel;
@@ -87,6 +89,8 @@ public:
     Ref<DungeonSavesModel> dungeonSavesModel;
     Ref<SoundModel> soundModel;
     Ref<LevelingModel> levelingModel;
+    Ref<MiningResourcesModel> miningResourcesModel;
+    Ref<PickupSpawnersModel> pickupSpawnersModel;
     Ref<PlayerDeathModel> playerDeathModel;
     Ref<PlayerAttributesModel> playerAttributesModel;
     Ref<PlayerAttackDamageModel> playerAttackDamageModel;

@@ -1,0 +1,13 @@
+#include "content/world/spawners.h"
+
+#include "game/world/spawners/mineable_resources.h"
+#include "game/world/spawners/pickup_spawner.h"
+
+namespace Tolvan {
+
+void AddSpawners(MainSceneBuilder& scene) {
+    scene.AddModel(&ModelsHolder::miningResourcesModel, "MiningResourcesModel");
+    scene.AddModel(&ModelsHolder::pickupSpawnersModel, "PickupSpawnersModel");
+}
+
+} // namespace Tolvan
