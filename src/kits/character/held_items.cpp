@@ -38,13 +38,20 @@ void HeldItems::Refresh() {
     shownOnce = true;
     shownItem = now;
 
-    if (shown) shown->Destroy();
-    shown = {};
-    const Template look = now ? (itemModel ? itemModel(*now) : Template{}) : bareHands;
-    if (!look) return;
-    Node& model = grip->Build(look, now ? now->Definition().name : "BareHands");
-    model.SetActive(true);
-    shown = model;
+    if (shown) shown->SetActive(false);
+    shown = LookFor(now ? now->Definition().name : std::string());
+    if (shown) shown->SetActive(true);
+}
+
+// Built once for each kind of item and kept, switched off while put away, so that what a held item was busy with
+// when it was put away is still there when it comes back.
+Ref<Node> HeldItems::LookFor(const std::string& itemName) {
+    if (const auto known = looks.find(itemName); known != looks.end()) return known->second;
+    const Template look = itemName.empty() ? bareHands : (itemModel && shownItem ? itemModel(*shownItem) : Template{});
+    Ref<Node> made;
+    if (look) made = grip->Build(look, itemName.empty() ? "BareHands" : itemName);
+    looks.emplace(itemName, made);
+    return made;
 }
 
 void HeldItems::Frame() {

@@ -7,6 +7,8 @@
 #include "kits/character/character_locomotion.h"
 #include "kits/inventory/equip_bridge.h"
 
+#include <map>
+
 namespace Tolvan {
 
 inline constexpr EventName<> OnAnimatorItemUse{"OnAnimatorItemUse"};
@@ -31,7 +33,8 @@ public:
 
     // What the hand holds now, if anything.
     const Item* Held() const { return shownItem ? &*shownItem : nullptr; }
-    // The model in the hand: the item's, or the bare hands.
+    // The model in the hand, switched on: the item's, or the bare hands. Each kind of item keeps its own, which is
+    // switched off while put away.
     Node* Shown() const { return shown.Get(); }
     Animator* HandAnimator() const { return animator.Get(); }
 
@@ -42,12 +45,15 @@ private:
 
     void BuildHand();
     void Refresh();
+    Ref<Node> LookFor(const std::string& itemName);
     void Sway(float seconds);
 
     Ref<Node> hand;
     Ref<Node> grip;
     Ref<Animator> animator;
     Ref<Node> shown;
+    // By the name of the item; bare hands by no name.
+    std::map<std::string, Ref<Node>> looks;
     std::optional<Item> shownItem;
     bool shownOnce = false;
     float strides = 0;

@@ -100,7 +100,15 @@ TEST_F(HeldItemsTest, TheHandShowsWhatItHoldsAndBareHandsWhenEmpty) {
     RunFrames();
     EXPECT_EQ(ShownLook(), "Fists");
     EXPECT_EQ(held.Held(), nullptr);
-    EXPECT_EQ(held.Shown()->Parent()->Children().size(), 1u) << "the old looks are gone";
+    int switchedOn = 0;
+    for (const Node* look : held.Shown()->Parent()->Children()) switchedOn += look->IsActive() ? 1 : 0;
+    EXPECT_EQ(switchedOn, 1) << "what was put away is switched off";
+
+    Node* fists = held.Shown();
+    ASSERT_TRUE(bridge.Equip(ItemInfo::Of(bag, 0), true));
+    EXPECT_EQ(ShownLook(), "AxeLook");
+    EXPECT_FALSE(fists->IsActive());
+    EXPECT_EQ(held.Shown()->Parent()->Children().size(), 2u) << "the axe comes back as it was, not built again";
 }
 
 TEST_F(HeldItemsTest, AUseRaisesTheStrikeOnceAtItsMoment) {
