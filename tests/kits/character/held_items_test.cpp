@@ -1,3 +1,4 @@
+#include "character_test.h"
 #include "kits/character/held_items.h"
 #include "kits/inventory/item_register.h"
 #include "support/allocations.h"
@@ -136,6 +137,39 @@ TEST_F(HeldItemsTest, IdleFramesTakeNothingFromTheHeap) {
     Equip("Axe");
     RunFrames();
     EXPECT_EQ(AllocationsDuring([&] { RunFrames(); }), 0);
+}
+
+class HeldItemsSwayTest : public CharacterTest {
+protected:
+    HeldItems& held = [this]() -> HeldItems& {
+        // Wired while switched off, as the game does.
+        Node& hands = view.GetNode().AddInactiveChild("Hands");
+        auto& made = hands.Add<HeldItems>();
+        made.character = character;
+        made.bareHands = Look("Fists");
+        hands.SetActive(true);
+        return made;
+    }();
+
+    const Node& Hand() const { return *held.Shown()->Parent()->Parent(); }
+};
+
+TEST_F(HeldItemsSwayTest, TheHandSwaysWithTheWalkAndSettlesWhenItStops) {
+    RunFrames();
+    EXPECT_THAT(Hand().LocalPosition(), IsNear(Vec3{0}));
+
+    stick.push = {0, 1};
+    float lowest = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, Hand().LocalPosition().y);
+        EXPECT_LE(glm::length(Hand().LocalPosition()), 2 * held.swayDepth);
+    }
+    EXPECT_LT(lowest, -held.swayDepth / 2) << "it dips with the strides";
+
+    stick.push = Vec2{0};
+    RunFrames(50);
+    EXPECT_THAT(Hand().LocalPosition(), IsNear(Vec3{0}));
 }
 
 } // namespace
