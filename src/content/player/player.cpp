@@ -2,6 +2,7 @@
 
 #include "content/island/places.h"
 #include "content/player/aim.h"
+#include "content/player/held_items.h"
 #include "content/sounds/player_sounds.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -173,7 +174,8 @@ void BuildPlayer(Node& player) {
     CharacterLocomotion& locomotion = AddLocomotion(player);
     AddCapsule(player, locomotion.body, 0);
     player.Add<RigidBody>().isKinematic = true;
-    AddEyes(player.AddChild("Camera"), locomotion);
+    Node& eyes = player.AddChild("Camera");
+    AddEyes(eyes, locomotion);
 
     // A little larger than the body, so that it is what a shot meets.
     Node& hitBox = player.AddChild("HitBox");
@@ -191,6 +193,7 @@ void BuildPlayer(Node& player) {
     AddFootsteps(player, clips);
 
     AddInventory(player);
+    AddHeldItems(eyes, player);
 }
 
 } // namespace
