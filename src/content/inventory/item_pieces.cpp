@@ -124,7 +124,9 @@ InventoryGridParts AddInventoryGrid(const Element& parent, int columns, int mini
     const ItemSlotParts slot = AddListItemSlot(list.content, SlotSelection::ShowsEquipped);
     // What the whole stack weighs, along the top of its slot.
     auto& weight = slot.look.element.Add<WeightItemView>();
-    const Theme::Type weightType = Theme::caption.Aligned(Spot::top).Outlined();
+    // On one line, even where a heavy stack's figure is a little wider than the slot: wrapped, it would hide the icon.
+    Theme::Type weightType = Theme::caption.Aligned(Spot::top).Outlined();
+    weightType.style.wraps = false;
     weight.weightText = AddLabel(slot.look.element, {}, weightType);
     weight.weightText->GetElement().Stretch({2, 4});
     slot.view.modules.emplace_back(weight);
