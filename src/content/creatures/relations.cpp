@@ -1,5 +1,6 @@
 #include "content/creatures/relations.h"
 
+#include "game/world/enemies/enemies_model.h"
 #include "game/world/targets/group_relations.h"
 #include "game/world/targets/target.h"
 
@@ -19,6 +20,7 @@ GroupRelations Row(GroupID group, std::initializer_list<GroupID> foes) {
 void AddTargets(MainSceneBuilder& scene) {
     using enum GroupID;
     scene.AddModel(&ModelsHolder::targetsModel, "TargetsModel");
+    scene.AddModel(&ModelsHolder::enemiesModel, "EnemiesModel");
     scene.AddModel(&ModelsHolder::aiTargetGoupsModel, "AITargetGoupsModel").allGroupsRelations = {
         // The foes of the timid are those that they run from.
         Row(PassiveAnimals, {Player, Wolves, Panthers, Crocodiles}),

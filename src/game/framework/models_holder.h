@@ -15,7 +15,9 @@ class ControllersModel;
 class ControllsModel;
 class CraftModel;
 class DayNightCycleModel;
+class DestroyableItemsDroperModel;
 class DungeonSavesModel;
+class EnemiesModel;
 class EquipmentDamageModel;
 class FrameEventsModel;
 class GamePauseModel;
@@ -23,6 +25,7 @@ class GeneralSoundsModel;
 class HotbarViewModel;
 class HungerThirstDamageModel;
 class IconsModel;
+class InteractionCursorsModel;
 class ItemsWeightModel;
 class ItemsWithLootModel;
 class LevelingModel;
@@ -116,6 +119,9 @@ public:
     Ref<WorldObjectsModel> worldObjectsModel;
     Ref<RaycastModel> raycastModel;
     Ref<OutlineModel> outlineModel;
+    Ref<EnemiesModel> enemiesModel;
+    Ref<InteractionCursorsModel> interactionCursorsModel;
+    Ref<DestroyableItemsDroperModel> destroyableItemsDroperModel;
 
 private:
     void Created() override;

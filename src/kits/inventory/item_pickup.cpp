@@ -1,6 +1,7 @@
 #include "kits/inventory/item_pickup.h"
 
 #include "engine/core/node.h"
+#include "kits/inventory/interactable.h"
 
 namespace Tolvan {
 
@@ -13,6 +14,11 @@ void ItemObject::SetItem(const Item& held, int heldAmount) {
 void ItemObject::SetAmount(int heldAmount) {
     amount = std::max(heldAmount, 0);
     OnChanged.Raise();
+}
+
+void ItemPickup::Enabled() {
+    if (auto* interactable = GetNode().Get<Interactable>())
+        listening.Add(interactable->OnInteract, this, [this](Inventory& interactor) { PickUp(interactor); });
 }
 
 int ItemPickup::PickUp(Inventory& inventory) {

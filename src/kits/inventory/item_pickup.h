@@ -1,6 +1,7 @@
 // An item lying in the world: the object that holds it, and the pickup that gives it to whoever takes it.
 #pragma once
 
+#include "engine/core/listener.h"
 #include "kits/inventory/inventory.h"
 
 namespace Tolvan {
@@ -20,6 +21,7 @@ private:
     int amount = 0;
 };
 
+// Taken by hand through the Interactable on its node, if it has one.
 class ItemPickup final : public Component, public Cloneable {
 public:
     Ref<ItemObject> itemObject;
@@ -29,6 +31,12 @@ public:
 
     // With what was taken.
     Event<const ItemAmount&> OnPickedUp;
+
+private:
+    void Enabled() override;
+    void Disabled() override { listening.Clear(); }
+
+    Subscriptions listening;
 };
 
 } // namespace Tolvan

@@ -73,13 +73,13 @@ protected:
         auto& bush = node.Add<PickupSpawner>();
         bush.pickupItemDefinition = &Definition("Berries");
         bush.amount = 3;
-        bush.interactable = &node;
+        bush.interactable = &node.Add<Interactable>();
         bush.activeView = &node.AddChild("Berries");
         group.SetActive(true);
         return bush;
     }
 
-    static void Pick(PickupSpawner& bush) { bush.interactable->NamedEvent(interactableOnInteract).Raise(); }
+    static void Pick(PickupSpawner& bush) { bush.interactable->Interact(PlayerInventory()); }
 
     static int Berries() { return PlayerInventory().GetItemAmount(Definition("Berries")); }
 

@@ -22,7 +22,8 @@ void PickupSpawner::Spawn() {
     // Cleared first, so that it never listens twice.
     listening.Clear();
     if (activeView) activeView->SetActive(true);
-    if (interactable) listening.Add(interactable->NamedEvent(interactableOnInteract), this, &PickupSpawner::Interact);
+    if (interactable)
+        listening.Add(interactable->GetNode().NamedEvent(interactableOnInteract), this, &PickupSpawner::Interact);
 }
 
 void PickupSpawner::Interact() {

@@ -2,14 +2,10 @@
 #pragma once
 
 #include "engine/core/listener.h"
-#include "engine/core/named_events.h"
 #include "game/world/spawners/spawner.h"
-#include "kits/inventory/inventory.h"
+#include "kits/inventory/interactable.h"
 
 namespace Tolvan {
-
-// Raised on the interactable's node when the player uses it.
-inline constexpr EventName<> interactableOnInteract{"Interactable_OnInteract_IInteractor"};
 
 // Tells the quests what the player has picked from a spawner.
 class PickupSpawnersModel final : public Component {
@@ -25,7 +21,7 @@ public:
 
     const ItemDefinition* pickupItemDefinition = nullptr;
     int amount = 1;
-    Ref<Node> interactable;
+    Ref<Interactable> interactable;
     Ref<Node> activeView;
     int pickupExperince = 10;
 
