@@ -43,6 +43,8 @@ void MeshSelection::SelectVisible(const Viewpoint& viewpoint, LayerMask layers) 
     const TerrainQuality quality = Terrain::Active() ? Terrain::Active()->quality : TerrainQuality{};
 
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        // First, since a camera of one layer, such as the held item's, would otherwise weigh every mesh of the world.
+        if (!layers.Contains(renderer->GetNode().layer)) continue;
         Sphere sphere = renderer->WorldSphere();
         const bool isInSky = renderer->shading == Shading::Star || renderer->shading == Shading::Cloud;
         if (isInSky) sphere.center += viewpoint.eye;
@@ -53,7 +55,7 @@ void MeshSelection::SelectVisible(const Viewpoint& viewpoint, LayerMask layers) 
                                : renderer->isTree
                                    ? Presence(distance, quality.treeDistance, quality.treeCrossFadeLength)
                                    : PresenceBefore(sphere.radius * speckRatio, distance);
-        if (!(presence > 0) || !layers.Contains(renderer->GetNode().layer)) continue;
+        if (!(presence > 0)) continue;
         if (viewpoint.IsBehindGround(sphere.center + Axis::up * sphere.radius, sphere.radius)) continue;
 
         const bool isNearTree = renderer->isTree && distance < quality.treeBillboardDistance;
@@ -67,11 +69,12 @@ void MeshSelection::SelectVisible(const Viewpoint& viewpoint, LayerMask layers) 
 void MeshSelection::SelectShadowCasters(const Viewpoint& sun, LayerMask layers, float range) {
     selected.clear();
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!layers.Contains(renderer->GetNode().layer)) continue;
         const Sphere& sphere = renderer->WorldSphere();
         if (!sun.Sees(sphere) || !renderer->castsShadow || renderer->shading != Shading::Lit) continue;
         const float distance = glm::distance(sphere.center, sun.eye);
         const float presence = PresenceBefore(std::min(range + sphere.radius, sphere.radius * speckRatio), distance);
-        if (!(presence > 0) || !layers.Contains(renderer->GetNode().layer)) continue;
+        if (!(presence > 0)) continue;
         Add(*renderer, distance,
             renderer->isTree ? distance > fullShadowDistance : SimplificationsFor(distance, sphere.radius), 1);
     }
