@@ -9,6 +9,7 @@
 #include "game/player/cursors/cursor_views.h"
 #include "game/player/cursors/interaction_cursors_controller.h"
 #include "game/player/cursors/touchpad_attack.h"
+#include "game/shell/menu/main_menu.h"
 #include "game/world/enemies/enemies_model.h"
 #include "game/world/scenes/dungeon_saves.h"
 #include "game/world/scenes/scene_passages.h"
@@ -264,6 +265,12 @@ TEST_F(CursorsTest, ATouchThatDragsOrLingersIsNoTapAndASecondTouchEndsTheStrike)
     EXPECT_FALSE(AttackHeld());
 }
 
+TEST_F(CursorsTest, APadWithoutAnInputNameSaysSo) {
+    Top().AddChild("Nameless").Add<MyVirtualTouchpadAttack>();
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Error: The virtual button Nameless cannot have an empty input name."));
+}
+
 TEST_F(CursorsTest, AChestOpensInTheLootWindowRefilledFirstButNotJustAfterAKill) {
     Node& chest = PutChest(1.5f);
     // The box's spawner stands above it, as it does on the island.
@@ -293,6 +300,15 @@ TEST_F(CursorsTest, AChestOpensInTheLootWindowRefilledFirstButNotJustAfterAKill)
     EXPECT_EQ(Models().lootViewModel->GetLootObjectSettings(), chest.Get<LootObjectSettings>());
     EXPECT_EQ(chest.Get<Inventory>()->GetItemAmount(Definition("Stone")), 2);
     EXPECT_EQ(chest.Get<Inventory>()->GetItemAmount(Definition("Wood")), 0) << "refilled";
+
+    // The cursor is made anew for whatever comes into view, and opens that.
+    Models().mainMenuViewModel->Hide();
+    RunFrames(2);
+    const Node& nearer = PutChest(0.8f);
+    RunFrames(3);
+    TapPad();
+    RunFrames(2);
+    EXPECT_EQ(Models().lootViewModel->LootInventory(), nearer.Get<Inventory>());
 }
 
 TEST_F(CursorsTest, ADungeonDoorTellsTheTimeUntilItsDungeonIsFreshOrThatNothingLiesBehindIt) {
