@@ -8,7 +8,7 @@
 namespace Tolvan {
 namespace {
 
-constexpr float dotSize = 14;
+constexpr float dotSize = 18;
 // Large enough for a thumb, small enough to leave the thing itself in view.
 constexpr float targetSize = 150;
 

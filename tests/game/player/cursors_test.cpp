@@ -19,6 +19,7 @@
 #include "kits/character/first_person_view.h"
 #include "kits/character/held_items.h"
 #include "kits/inventory/equip_bridge.h"
+#include "support/allocations.h"
 #include "support/hud.h"
 #include "support/items.h"
 #include "support/player_test.h"
@@ -139,6 +140,7 @@ TEST_F(CursorsTest, AChestWithinReachShowsTheLootCursorAndIsOutlinedUntilItIsToo
 
     MoveTo(chest, 2);
     EXPECT_EQ(Cursor(), ViewConfigID::LootCursor);
+    EXPECT_EQ(AllocationsDuring([] { RunFrames(10); }), 0) << "while nothing changes";
     chest.Destroy();
     RunFrames(3);
     EXPECT_EQ(Cursor(), ViewConfigID::DefaultCursor) << "what was aimed at is gone";
@@ -330,6 +332,7 @@ TEST_F(CursorsTest, ADungeonDoorTellsTheTimeUntilItsDungeonIsFreshOrThatNothingL
     EXPECT_EQ(cursor.timerText->Text(), "01:01:02");
     RunSeconds(1);
     EXPECT_EQ(cursor.timerText->Text(), "01:01:01");
+    EXPECT_EQ(AllocationsDuring([] { RunSeconds(0.5); }), 0) << "counting down";
 
     LocalClock::Set(noon.PlusSeconds(3600 + 62));
     RunFrames();
