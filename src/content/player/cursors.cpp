@@ -51,6 +51,7 @@ void BuildInteractCursorView(Element& root) {
     auto& view = root.Add<InteractCursorView>();
     Element& target = AddBox(root, "Target", Vec2{targetSize});
     target.takesTouches = true;
+    view.target = target;
     target.Add<Image>(Theme::Rounded(Theme::glass));
     AddPanel(target, Theme::Ring(5), WithAlpha(Theme::accent, 0.9f));
     view.looks = {

@@ -7,4 +7,13 @@ void InteractCursorView::ShowLook(InteractionObjectID kind) const {
         if (look) look->SetActive(lookKind == kind);
 }
 
+void InteractCursorView::PointerDown(const Pointer& pointer) {
+    if (target) target->tone = Tone::Pressed;
+    OnPointerDown.Raise(pointer);
+}
+
+void InteractCursorView::PointerUp(const Pointer&) {
+    if (target) target->tone = Tone::Normal;
+}
+
 } // namespace Tolvan

@@ -2,6 +2,7 @@
 // tells when a dungeon's door opens again.
 #pragma once
 
+#include "engine/ui/element.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_handlers.h"
 #include "game/framework/views/view.h"
@@ -19,13 +20,16 @@ class InteractCursorView final : public ViewBase, public IPressHandler {
 public:
     // The icon and label of each kind, of which the shown one is switched on.
     std::vector<std::pair<InteractionObjectID, Ref<Node>>> looks;
+    // What the finger presses, which sinks under it.
+    Ref<Element> target;
 
     void ShowLook(InteractionObjectID kind) const;
 
     Event<const Pointer&> OnPointerDown;
 
 private:
-    void PointerDown(const Pointer& pointer) override { OnPointerDown.Raise(pointer); }
+    void PointerDown(const Pointer& pointer) override;
+    void PointerUp(const Pointer& pointer) override;
 };
 
 class DungeonEntranceCursorView final : public ViewBase {
