@@ -162,6 +162,11 @@ TEST_F(CursorsTest, AnEnemyIsOutlinedWithinTheReachOfTheWeaponInHandUnderTheDefa
     EXPECT_TRUE(IsOutlined(enemy));
     MoveTo(enemy, 3.4f);
     EXPECT_FALSE(IsOutlined(enemy));
+
+    // With the hand empty, the reach is that of the first thing ready to be taken in it.
+    PlayerInventory().GetItemCollection("Equippable")->AddItem(Item(Definition("Spear Wooden")), 1);
+    PlayerInventory().GetSlotCollection("EquippedWeapon")->RemoveAll();
+    EXPECT_FLOAT_EQ(Top().FindBelow<InteractionCursorsController>()->WeaponRange(), spearRange);
 }
 
 TEST_F(CursorsTest, AFishIsNeverACursorsTarget) {
