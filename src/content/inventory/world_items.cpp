@@ -7,7 +7,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/framework/layers.h"
 #include "game/inventory/loot/world_items.h"
+#include "game/player/aim/interaction_object.h"
 #include "game/world/objects/world_objects.h"
+#include "kits/inventory/interactable.h"
 
 #include <algorithm>
 
@@ -77,6 +79,7 @@ private:
 void BuildPickupBag(Node& node) {
     auto& item = node.Add<ItemObject>();
     node.Add<ItemPickup>().itemObject = item;
+    node.Add<Interactable>();
     node.Add<ItemObjectDestroyer>().itemObject = item;
     node.Add<ItemObjectLook>().itemObject = item;
 
@@ -99,6 +102,11 @@ void BuildPickupBag(Node& node) {
     collider.radius = 0.35f;
     collider.isTrigger = true;
     node.layer = Layer::Zone;
+    // Its look is made anew for each item that it holds, so its renderers are looked for as they are needed.
+    auto& interaction = node.Add<InteractionObject>();
+    interaction.interactionObjectID = InteractionObjectID::Pickup;
+    interaction.outlineColor = 1;
+    interaction.autoUpdateRenderers = true;
 }
 
 void AddWorldItems(MainSceneBuilder& scene) {

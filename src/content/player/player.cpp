@@ -2,6 +2,7 @@
 
 #include "content/island/places.h"
 #include "content/player/aim.h"
+#include "content/player/cursors.h"
 #include "content/player/held_items.h"
 #include "content/sounds/player_sounds.h"
 #include "engine/physics/rigid_body.h"
@@ -208,6 +209,7 @@ void AddPlayer(MainSceneBuilder& scene) {
     AddArmorAndFalls(scene);
     scene.AddController<PlayerSwimController>(ControllerID::PlayerSwim);
     AddAim(scene, player.FindBelow<FirstPersonView>()->GetNode());
+    AddInteractionCursors(scene);
 }
 
 } // namespace Tolvan

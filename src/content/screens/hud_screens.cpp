@@ -1,6 +1,7 @@
 #include "content/screens/hud_screens.h"
 
 #include "content/screens/control_pieces.h"
+#include "game/player/cursors/touchpad_attack.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
 #include "game/shell/controls/controll_buttons_view.h"
@@ -41,6 +42,8 @@ Node& AddTouchPad(const Element& root) {
     auto& mediator = surface.Add<DragEventsMediator>();
     mediator.eventsTarget = look;
     mediator.hasDragThreshold = false;
+    // Only the pad's own touches are taps: those that slide off the buttons are looks alone.
+    surface.Add<MyVirtualTouchpadAttack>().m_ButtonName = attack.input;
     return look;
 }
 

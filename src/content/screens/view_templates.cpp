@@ -5,6 +5,7 @@
 #include "content/inventory/craft.h"
 #include "content/inventory/loot_window.h"
 #include "content/inventory/monitor.h"
+#include "content/player/cursors.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/screens/hud_screens.h"
@@ -52,6 +53,9 @@ ViewsProvider ViewTemplates() {
         {ViewID::RateMePopup, From(BuildRateMePopupView)},
         {ViewID::FreeCoinsButton, From(BuildFreeCoinsButtonView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
+        {ViewID::DefaultCursor, From(BuildDefaultCursorView)},
+        {ViewID::InteractCursor, From(BuildInteractCursorView)},
+        {ViewID::DungeonEntranceCursor, From(BuildDungeonEntranceCursorView)},
     };
 }
 

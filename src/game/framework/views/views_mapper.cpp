@@ -8,6 +8,7 @@
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
 #include "game/inventory/window/quantity_picker.h"
+#include "game/player/cursors/cursor_view_controllers.h"
 #include "game/player/death/death_view.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
@@ -41,8 +42,11 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                     ButtonsSafeArea),
         ViewRow<PlayerIndicatorsView, PlayerIndicatorsViewController>(Id::PlayerIndicators, ViewID::PlayerIndicators,
                                                                       ButtonsSafeArea),
+        ViewRow<DefaultCursorView>(Id::DefaultCursor, ViewID::DefaultCursor, Base),
         ViewRow<ExperienceView, ExperienceViewController>(Id::Experience, ViewID::Experience, Base),
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),
+        ViewRow<InteractCursorView, LootCursorViewController>(Id::LootCursor, ViewID::InteractCursor, Base),
+        ViewRow<InteractCursorView, PickupCursorViewController>(Id::PickupCursor, ViewID::InteractCursor, Base),
         ViewRow<CraftView, CraftViewController>(Id::Craft, ViewID::Craft, Window),
         ViewRow<CraftButtonView, CraftButtonViewController>(Id::CraftButton, ViewID::CraftButton, ButtonsSafeArea),
         ViewRow<LootInventoryView, LootInventoryViewController>(Id::LootInventory, ViewID::LootInventory, Window),
@@ -67,6 +71,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<PurchaseResultPopupView, PurchaseResultPopupViewController>(Id::PurchaseResultPopup,
                                                                             ViewID::PurchaseResultPopup, Popup),
         ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
+        ViewRow<DungeonEntranceCursorView, DungeonEntranceCursorViewController>(Id::DungeonEntranceCursor,
+                                                                                ViewID::DungeonEntranceCursor, Base),
         ViewRow<RateMePopupView, RateMePopupViewController>(Id::RateMePopup, ViewID::RateMePopup, Popup),
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),

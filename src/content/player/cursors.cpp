@@ -1,0 +1,73 @@
+#include "content/player/cursors.h"
+
+#include "content/screens/pieces.h"
+#include "game/player/cursors/cursor_views.h"
+#include "game/player/cursors/interaction_cursors_controller.h"
+#include "game/player/cursors/interaction_cursors_model.h"
+
+namespace Tolvan {
+namespace {
+
+constexpr float dotSize = 18;
+// Large enough for a thumb, small enough to leave the thing itself in view.
+constexpr float targetSize = 150;
+
+// A pale point with a dark rim, which shows on sand and on sky alike.
+void AddDot(const Element& root) {
+    constexpr PanelStyle dot{.radius = Theme::round,
+                             .top = Theme::ink,
+                             .bottom = Theme::ink,
+                             .borderWidth = 2.5f,
+                             .border = WithAlpha(Theme::night, 0.7f)};
+    AddBox(root, "Dot", Vec2{dotSize}).Add<Image>(dot, WithAlpha(Colors::white, 0.9f));
+}
+
+// Below the middle, so that it never covers what is aimed at.
+Label& AddCaption(const Element& parent, const Wording& wording, float below) {
+    Element& place = parent.AddChild("Caption").Pin(Spot::center, {420, 56}, {0, -below});
+    return AddLabel(place, wording, Theme::strong.Outlined());
+}
+
+Node& AddLook(const Element& target, std::string name, const char* icon, const Wording& label) {
+    const Element& look = target.AddChild(std::move(name));
+    AddIcon(look, Sprite::Icon(icon), 0.5f * targetSize);
+    AddCaption(look, label, targetSize / 2 + 40);
+    return look.GetNode();
+}
+
+} // namespace
+
+void AddInteractionCursors(MainSceneBuilder& scene) {
+    scene.AddModel(&ModelsHolder::interactionCursorsModel, "InteractionCursorsModel");
+    scene.AddController<InteractionCursorsController>(ControllerID::InteractionCursors);
+}
+
+void BuildDefaultCursorView(Element& root) {
+    root.Add<DefaultCursorView>();
+    AddDot(root);
+}
+
+void BuildInteractCursorView(Element& root) {
+    auto& view = root.Add<InteractCursorView>();
+    Element& target = AddBox(root, "Target", Vec2{targetSize});
+    target.takesTouches = true;
+    view.target = target;
+    target.Add<Image>(Theme::Rounded(Theme::glass));
+    AddPanel(target, Theme::Ring(5), WithAlpha(Theme::accent, 0.9f));
+    view.looks = {
+        {InteractionObjectID::Pickup, AddLook(target, "Pickup", "hand", UiText("Key_Pick_Up"))},
+        {InteractionObjectID::Loot, AddLook(target, "Loot", "chest_open", UiText("Key_Open"))},
+    };
+}
+
+void BuildDungeonEntranceCursorView(Element& root) {
+    auto& view = root.Add<DungeonEntranceCursorView>();
+    AddDot(root);
+    // The lock goes with the time, beside its first digit.
+    const Element& timerRow = AddRow(root.AddChild("Timer").Pin(Spot::center, {420, 56}, {0, -60}), Spot::center);
+    view.timerText = AddShortLabel(timerRow, {}, Theme::strong.Outlined());
+    AddIcon(view.timerText->GetElement(), Sprite::Icon("lock"), 36).GetElement().Pin(Spot::left, Vec2{36}, {-48, 0});
+    view.comingSoonText = AddCaption(root, UiText("Key_Dungeon_Coming_Soon"), 60);
+}
+
+} // namespace Tolvan
