@@ -7,6 +7,7 @@
 #include "content/inventory/monitor.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
+#include "content/player/tool_hints.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
@@ -52,6 +53,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::RateMePopup, From(BuildRateMePopupView)},
         {ViewID::FreeCoinsButton, From(BuildFreeCoinsButtonView)},
         {ViewID::SceneLoading, From(BuildSceneLoadingView)},
+        {ViewID::ToolHint, From(BuildToolHintView)},
     };
 }
 

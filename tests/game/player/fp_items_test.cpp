@@ -4,6 +4,7 @@
 #include "game/player/aim/raycast_manager.h"
 #include "game/player/aim/raycast_model.h"
 #include "game/player/damage/damage_mediator.h"
+#include "game/player/hints/tool_hints.h"
 #include "game/player/items/fp_melee_weapon.h"
 #include "game/player/items/fp_spear.h"
 #include "game/world/fish/fish.h"
@@ -14,6 +15,7 @@
 #include "support/fake_controls.h"
 #include "support/items.h"
 #include "support/player_test.h"
+#include "support/screen_test.h"
 
 namespace Tolvan {
 namespace {
@@ -303,6 +305,63 @@ TEST_F(FPItemsTest, TheBowAndTheRunesWearWithEveryUseAndTheHealRuneHealsToFull) 
     Health().SetHealth(Health().FullHealth() - 60);
     Strike();
     EXPECT_FLOAT_EQ(Health().Health(), Health().FullHealth() - 10);
+}
+
+class ToolHintsTest : public FPItemsTest {
+protected:
+    static ToolHintView& Hints() { return ShownView<ToolHintView>(ViewConfigID::ToolHint); }
+    // Axe, pickaxe, spear.
+    static std::array<bool, 3> Shown() {
+        const ToolHintView& view = Hints();
+        return {view.axeHint->IsActive(), view.pickaxeHint->IsActive(), view.spearHint->IsActive()};
+    }
+    // The aim, and the reach that the interaction cursors judge from it: 3 m for a fish, 2 m for a node.
+    static void AimAndJudge() {
+        Aim();
+        RaycastModel& aim = *Models().raycastModel;
+        const bool fish = aim.HasHitObject() && aim.HitCollider()->GetNode().tag == aim.FishTag();
+        aim.SetIsInDistance(aim.HasHitObject() && aim.HitDistance() <= (fish ? 3.0f : 2.0f));
+    }
+    static void Move(Node& node, float ahead) {
+        node.SetPosition(InView(ahead));
+        AimAndJudge();
+    }
+    // Out of sight, below the floor.
+    static void Away(Node& node) {
+        node.SetPosition(home - Axis::up * 20.0f);
+        AimAndJudge();
+    }
+};
+
+TEST_F(ToolHintsTest, TheHintNamesTheToolThatTheAimedAtThingNeedsUntilItIsInHand) {
+    using Hints = std::array<bool, 3>;
+    MineableResources& tree = ResourceNode(1.5f, ToolType::Hatchet);
+    AimAndJudge();
+    EXPECT_EQ(Shown(), (Hints{true, false, false})) << "a tree, with nothing in hand";
+    Equip("Axe Stone");
+    EXPECT_EQ(Shown(), (Hints{false, false, false})) << "hidden at once when the axe is taken";
+
+    Away(tree.GetNode());
+    MineableResources& rock = ResourceNode(1.5f, ToolType::Pickaxe);
+    AimAndJudge();
+    EXPECT_EQ(Shown(), (Hints{false, true, false})) << "a rock, with an axe in hand";
+    Move(rock.GetNode(), 5);
+    EXPECT_EQ(Shown(), (Hints{false, false, false})) << "out of reach";
+    Away(rock.GetNode());
+
+    // From a tree straight to a fish, with the axe put away: the axe hint stays until the aim leaves the fish.
+    PutAway();
+    Move(tree.GetNode(), 1.5f);
+    Fish& fish = AFish(1.5f);
+    Away(tree.GetNode());
+    EXPECT_EQ(Models().raycastModel->HitCollider(), fish.GetNode().Get<Collider>());
+    EXPECT_EQ(Shown(), (Hints{true, false, true}));
+    Away(fish.GetNode());
+    EXPECT_EQ(Shown(), (Hints{false, false, false}));
+
+    Equip("Spear Wooden");
+    Move(fish.GetNode(), 1.5f);
+    EXPECT_EQ(Shown(), (Hints{false, false, false})) << "the spear in hand";
 }
 
 } // namespace
