@@ -90,10 +90,11 @@ HeldKind KindOf(const ItemDefinition& item, const HeldSounds& sounds) {
 
 // The fingers closed round a handle at the grip, and the forearm back to the edge of the view.
 Shape Fist() {
-    Shape fist = Lump({0.042f, 0.048f, 0.052f}).Paint(skin).Move({0.012f, 0, -0.012f});
-    fist += Lump({0.016f, 0.03f, 0.02f}).Paint(skin).Move({-0.03f, 0.015f, 0.01f});
-    fist += Rod({0.01f, -0.03f, -0.05f}, {0.02f, -0.2f, -0.32f}, 0.035f, 6).Paint(skin);
-    fist += Rod({0.02f, -0.16f, -0.25f}, {0.03f, -0.3f, -0.45f}, 0.05f, 6).Paint(sleeve);
+    Shape fist = Lump({0.045f, 0.05f, 0.05f}, 6).Paint(skin).Move({0.012f, 0, -0.008f});
+    // The thumb, over the fingers on the side that faces the view.
+    fist += Lump({0.014f, 0.028f, 0.016f}).Paint(skin).Turn({0, 0, -30}).Move({-0.032f, 0.022f, 0.008f});
+    fist += Rod({0.012f, -0.03f, -0.045f}, {0.03f, -0.17f, -0.3f}, 0.036f, 6).Paint(skin);
+    fist += Rod({0.026f, -0.14f, -0.24f}, {0.05f, -0.3f, -0.5f}, 0.05f, 6).Paint(sleeve);
     return fist;
 }
 
@@ -103,11 +104,15 @@ Shape InHand(const ItemDefinition& item, Shape shape) {
     const Bounds extent = shape.Extent();
     const float height = extent.max.y - extent.min.y;
     if (IsSpear(item)) return std::move(shape.Move({0, -(extent.min.y + 0.45f * height), 0}).Turn({62, 0, 0}));
+    // In the fist at the middle of its stave, tilted across the body, so that it leaves the view free.
     if (item.InCategory("RangedWeapon"))
-        return std::move(shape.Move({0, -(extent.min.y + 0.5f * height), 0}).Turn({-20, 0, -12}));
+        return std::move(shape.Move({-extent.min.x, -(extent.min.y + 0.5f * height), 0})
+                             .Turn({-10, 0, 30})
+                             .Move({-0.04f, 0.02f, 0.12f}));
     if (item.InCategory("MagicWeapon"))
         return std::move(shape.Move({0, -extent.min.y + 0.03f, 0.02f}).Turn({-30, 0, 0}));
-    return std::move(shape.Move({0, -(extent.min.y + 0.3f * height), 0}));
+    // The head or edge, which the model lays along its width, faces away, the way that it strikes.
+    return std::move(shape.Move({0, -(extent.min.y + 0.14f * height), 0}).Turn({0, -80, 0}));
 }
 
 // The first-person part by the item's kind; none for what is only held.

@@ -16,7 +16,7 @@ inline constexpr std::string_view swingParameter = "Swing";
 inline constexpr EventName<> OnSwingForward{"HeldItemSwingForward"};
 
 // Low on the right of the view, as a right hand holds it, the top leaning away.
-inline constexpr Vec3 restPlace{0.26f, -0.3f, 0.5f};
+inline constexpr Vec3 restPlace{0.25f, -0.21f, 0.46f};
 inline constexpr Vec3 restTurn{25, -12, 0};
 
 std::shared_ptr<const AnimatorController> HeldSwings();
