@@ -214,6 +214,32 @@ TEST_F(FPItemsTest, AnAxeSwungAtATreeUntilItBreaksLeavesTheHandEmpty) {
     EXPECT_EQ(std::ranges::count(shots, broken, &std::pair<AudioClip, const Node*>::first), 1);
 }
 
+TEST_F(FPItemsTest, EachKindSwingsItsOwnWayWithAWhooshAndOneStrike) {
+    auto& use = Models().playerGO->Add<FakeButton>("Fire1");
+    int strikes = 0;
+    Models().playerGO->NamedEvent(OnAnimatorItemUse).Add(this, [&] { ++strikes; });
+    struct Case {
+        const char* item;
+        std::string_view swing;
+    };
+    for (const auto [item, swing] :
+         {Case{"", "Punch"}, Case{"Axe Stone", "Chop"}, Case{"PickaxeStone", "Overhead"}, Case{"Sword Iron", "Slash"},
+          Case{"Club Wooden", "Heavy"}, Case{"Spear Wooden", "Thrust"}, Case{"Bow Wooden", "Draw"},
+          Case{"Rune Heal", "Push"}}) {
+        SCOPED_TRACE(swing);
+        if (*item != 0) Equip(item);
+        strikes = 0;
+        shots.clear();
+        use.Tap();
+        RunFrames(3);
+        EXPECT_EQ(Held().HandAnimator()->StateName(), swing);
+        RunSeconds(1.2);
+        EXPECT_EQ(strikes, 1);
+        EXPECT_GE(ShotsAtHand(), 1) << "the whoosh";
+        EXPECT_EQ(Held().HandAnimator()->StateName(), "Rest");
+    }
+}
+
 class SpearTest : public FPItemsTest {
 protected:
     SpearTest() {
