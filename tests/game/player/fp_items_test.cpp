@@ -264,6 +264,7 @@ TEST_F(SpearTest, ACatchShowsOnThePointForASecondAndThenGoesIntoTheBag) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Parent(), Spear().catchedFishPosition.Get());
     EXPECT_TRUE(shown->IsActive());
+    EXPECT_EQ(shown->layer, Layer::HeldItem) << "drawn with the hand";
 
     RunSeconds(0.9);
     EXPECT_EQ(InBag("Fish Raw"), 0);
@@ -273,6 +274,7 @@ TEST_F(SpearTest, ACatchShowsOnThePointForASecondAndThenGoesIntoTheBag) {
     EXPECT_EQ(InBag("Fish Raw"), 1);
     EXPECT_EQ(Spear().CatchedFish(), nullptr);
     EXPECT_FALSE(shown->IsActive()) << "back in the pool";
+    EXPECT_EQ(shown->layer, Layer::Default);
     const AudioClip pickup = Models().generalSoundsModel->sounds.pickup;
     EXPECT_EQ(std::ranges::count(shots, pickup, &std::pair<AudioClip, const Node*>::first), 1);
 }

@@ -9,7 +9,17 @@
 #include "game/world/spawners/player_inventory.h"
 #include "kits/pool/object_pool.h"
 
+#include <functional>
+
 namespace Tolvan {
+namespace {
+
+void ForNodeAndBelow(Node& node, const std::function<void(Node&)>& visit) {
+    visit(node);
+    for (Node* child : node.Children()) ForNodeAndBelow(*child, visit);
+}
+
+} // namespace
 
 void FPSpear::Created() {
     FPMeleeWeapon::Created();
@@ -63,7 +73,14 @@ void FPSpear::Catch(Fish& fish) {
     if (catchedFishPosition) {
         catchedFishGO =
             ObjectPool::Instance().Take(key, catchedFishPosition->Position(), catchedFishPosition->Rotation());
-        if (catchedFishGO) catchedFishGO->SetParent(*catchedFishPosition, Keep::World);
+        if (catchedFishGO) {
+            catchedFishGO->SetParent(*catchedFishPosition, Keep::World);
+            // Drawn as the spear is, so that it never sinks into the wall that the player stands against.
+            ForNodeAndBelow(*catchedFishGO, [this](Node& part) {
+                shownFishLayers.emplace_back(part, part.layer);
+                part.layer = GetNode().layer;
+            });
+        }
     }
     fishLoot = loot.GetRandomLoot();
     handOver = StartRoutine(HandOver());
@@ -77,6 +94,9 @@ Routine FPSpear::HandOver() {
 }
 
 void FPSpear::ReturnShownFish() {
+    for (const auto& [part, layer] : shownFishLayers)
+        if (part) part->layer = layer;
+    shownFishLayers.clear();
     if (catchedFishGO) ObjectPool::Instance().Return(*catchedFishGO);
     catchedFishGO = nullptr;
 }

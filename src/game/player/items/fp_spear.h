@@ -5,6 +5,7 @@
 #include "engine/core/routine.h"
 #include "game/player/items/fp_melee_weapon.h"
 
+#include <utility>
 #include <vector>
 
 namespace Tolvan {
@@ -32,6 +33,8 @@ private:
 
     Ref<Inventory> playerInventory;
     Ref<Node> catchedFishGO;
+    // What each part of the shown fish was drawn with before it was on the spear.
+    std::vector<std::pair<Ref<Node>, int>> shownFishLayers;
     std::optional<std::vector<ItemAmount>> fishLoot;
     RoutineHandle handOver;
 };
