@@ -103,7 +103,7 @@ Shape Fist() {
 Shape InHand(const ItemDefinition& item, Shape shape) {
     const Bounds extent = shape.Extent();
     const float height = extent.max.y - extent.min.y;
-    if (IsSpear(item)) return std::move(shape.Move({0, -(extent.min.y + 0.45f * height), 0}).Turn({62, 0, 0}));
+    if (IsSpear(item)) return std::move(shape.Move({0, -(extent.min.y + 0.45f * height), 0}).Turn({56, 8, 0}));
     // In the fist at the middle of its stave, tilted across the body, so that it leaves the view free.
     if (item.InCategory("RangedWeapon"))
         return std::move(shape.Move({-extent.min.x, -(extent.min.y + 0.5f * height), 0})
@@ -126,9 +126,9 @@ void AddFirstPerson(Node& node, const Item& item, const HeldKind& kind) {
         melee = &tool;
     } else if (IsSpear(definition)) {
         auto& spear = node.Add<FPSpear>();
-        // Just beyond the fist, where the fish hangs on the point in view.
+        // On the shaft a little ahead of the fist, where the caught fish hangs in view.
         spear.catchedFishPosition = node.AddChild("CatchedFish");
-        spear.catchedFishPosition->SetLocalPosition({-0.05f, 0.12f, 0.3f});
+        spear.catchedFishPosition->SetLocalPosition({0, 0.17f, 0.3f});
         spear.pickupSound = Models().generalSoundsModel->sounds.pickup;
         melee = &spear;
     } else if (definition.InCategory("Tools") || definition.InCategory("MeleeWeapon")) {
