@@ -3,6 +3,7 @@
 #include "content/scenes/main_scene_builder.h"
 #include "content/screens/view_templates.h"
 #include "engine/ui/canvas.h"
+#include "game/player/hints/tool_hints.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
 #include "game/shell/controls/controll_buttons_view.h"
@@ -48,6 +49,7 @@ void AddInterface(MainSceneBuilder& scene) {
     scene.AddController<ShowPlayerIndicatorsController>(ControllerID::ShowPlayerIndicators);
     scene.AddController<ActivateMessageViewController>(ControllerID::ActivateMessageView);
     scene.AddController<ActivatePlayerDamagedViewController>(ControllerID::ActivatePlayerDamagedView);
+    scene.AddController<ActivateToolHintViewController>(ControllerID::ActivateToolHintView);
 }
 
 } // namespace Tolvan

@@ -8,6 +8,7 @@
 #include "content/player/cursors.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
+#include "content/player/tool_hints.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
@@ -56,6 +57,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::DefaultCursor, From(BuildDefaultCursorView)},
         {ViewID::InteractCursor, From(BuildInteractCursorView)},
         {ViewID::DungeonEntranceCursor, From(BuildDungeonEntranceCursorView)},
+        {ViewID::ToolHint, From(BuildToolHintView)},
     };
 }
 

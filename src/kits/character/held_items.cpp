@@ -41,6 +41,7 @@ void HeldItems::Refresh() {
     if (shown) shown->SetActive(false);
     shown = LookFor(now ? now->Definition().name : std::string());
     if (shown) shown->SetActive(true);
+    if (bridge) bridge->SetActiveItem(now ? shown.Get() : nullptr);
 }
 
 // Built once for each kind of item and kept, switched off while put away, so that what a held item was busy with

@@ -2,6 +2,7 @@
 // it wears and holds. What a slot held before goes back to the main collection, so nothing is lost.
 #pragma once
 
+#include "engine/core/node.h"
 #include "kits/inventory/inventory.h"
 
 namespace Tolvan {
@@ -20,6 +21,11 @@ public:
     // Into its slot, or out to the main collection. Gives whether it moved.
     bool Equip(const ItemInfo& itemInfo, bool equip);
 
+    // The look that the character shows for the item active in a slot, as the character reports it; none for an empty
+    // hand. The character has a single hand, which holds the item of every slot.
+    Node* ActiveItem(std::size_t /*slot*/) const { return activeItem.Get(); }
+    void SetActiveItem(Node* look) { activeItem = look; }
+
     // Whenever an item arrives in an equippable slot, by any road.
     Event<const Item&, std::size_t> OnEquipItem;
     Event<const Item&> OnUnequipItem;
@@ -29,6 +35,7 @@ private:
     void Disabled() override;
 
     Subscriptions subscriptions;
+    Ref<Node> activeItem;
 };
 
 } // namespace Tolvan

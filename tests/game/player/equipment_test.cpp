@@ -54,7 +54,7 @@ protected:
     }
 
     static void HitPlayer() { Models().playerGO->FindBelow<PlayerDamageable>()->OnTakeDamage.Raise(10, nullptr); }
-    static void UseHeldItem() { Models().equipmentDamageModel->FPItemUsed(Hand().Stacks()[0].item.Definition()); }
+    static void UseHeldItem() { Models().equipmentDamageModel->FPItemUsed(&Hand().Stacks()[0].item.Definition()); }
 };
 
 TEST_F(EquipmentTest, SumsTheLinesOfWhatIsWornAndPullsALoweredBarDown) {

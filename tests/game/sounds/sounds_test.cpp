@@ -1,6 +1,7 @@
 #include "content/sounds/ambient_sounds.h"
 #include "content/sounds/cutscene_sounds.h"
 #include "content/sounds/player_sounds.h"
+#include "content/sounds/weapon_sounds.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +26,18 @@ TEST(SoundsTest, TheOneShotsAreSoftAndStartAndEndInSilence) {
         EXPECT_EQ(clip->samples.front(), 0);
         EXPECT_EQ(clip->samples.back(), 0);
     }
+}
+
+TEST(SoundsTest, TheSwingsAndTheWeaponsHitsAreSoftShortAndStartAndEndInSilence) {
+    using namespace WeaponSounds;
+    for (const AudioClip& clip :
+         {Whoosh(0), Whoosh(1), AxeHit(), PickaxeHit(), BladeHit(), ClubHit(), SpearHit(), TorchHit()}) {
+        ExpectAudibleAndSoft(clip);
+        EXPECT_LT(clip->Duration(), 0.6);
+        EXPECT_EQ(clip->samples.front(), 0);
+        EXPECT_EQ(clip->samples.back(), 0);
+    }
+    EXPECT_GT(Whoosh(1)->Duration(), Whoosh(0)->Duration()) << "a heavier swing is slower";
 }
 
 TEST(SoundsTest, TheLoopsAreSoftAndDoNotClickAtTheSeam) {

@@ -10,6 +10,7 @@
 #include "game/inventory/window/quantity_picker.h"
 #include "game/player/cursors/cursor_view_controllers.h"
 #include "game/player/death/death_view.h"
+#include "game/player/hints/tool_hints.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
 #include "game/player/leveling/experience_view.h"
@@ -74,6 +75,7 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<DungeonEntranceCursorView, DungeonEntranceCursorViewController>(Id::DungeonEntranceCursor,
                                                                                 ViewID::DungeonEntranceCursor, Base),
         ViewRow<RateMePopupView, RateMePopupViewController>(Id::RateMePopup, ViewID::RateMePopup, Popup),
+        ViewRow<ToolHintView, ToolHintViewController>(Id::ToolHint, ViewID::ToolHint, Base),
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),

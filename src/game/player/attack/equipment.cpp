@@ -77,7 +77,7 @@ void EquipmentDamageController::Enabled() {
         subscriptions.Add(playerDamageable->OnTakeDamage, this,
                           [this](float /*damage*/, Target* /*from*/) { WearRandomArmor(); });
     subscriptions.Add(Models().equipmentDamageModel->OnFPItemUsed, this,
-                      [this](const ItemDefinition& /*used*/) { WearWeapon(); });
+                      [this](const ItemDefinition* /*used*/) { WearWeapon(); });
     subscriptions.Add(Models().playerDeathModel->OnRestart, this, &EquipmentDamageController::WearAfterDeath);
 }
 

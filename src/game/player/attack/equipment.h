@@ -17,10 +17,11 @@ public:
 
     float EquipmentDamage() const { return equipmentDamage; }
 
-    // The held items report each use; which one is used does not matter, since only the hand's item wears.
-    void FPItemUsed(const ItemDefinition& definition) const { OnFPItemUsed.Raise(definition); }
+    // The held items report each use; which one is used does not matter, since only the hand's item wears. A look of
+    // no item reports none.
+    void FPItemUsed(const ItemDefinition* definition) const { OnFPItemUsed.Raise(definition); }
 
-    Event<const ItemDefinition&> OnFPItemUsed;
+    Event<const ItemDefinition*> OnFPItemUsed;
 };
 
 // Sums the lines of everything in hand and worn, and writes each sum where it belongs.

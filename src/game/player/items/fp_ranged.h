@@ -1,0 +1,35 @@
+// The bow and the runes in the hand: each use wears them, and the heal rune heals. What they launch takes its damage
+// from them when it flies.
+#pragma once
+
+#include "game/player/items/fp_item_base.h"
+
+namespace Tolvan {
+
+class FPBow final : public FPItemBase {
+public:
+    float weaponAttack = 0;
+
+private:
+    void Created() override;
+    void OnItemUsed() override { ReportUse(); }
+};
+
+class FPProjectileRune final : public FPItemBase {
+public:
+    float weaponAttack = 0;
+
+private:
+    void Created() override;
+    void OnItemUsed() override { ReportUse(); }
+};
+
+class FPHealRune final : public FPItemBase {
+public:
+    float healAmount = 50;
+
+private:
+    void OnItemUsed() override;
+};
+
+} // namespace Tolvan
