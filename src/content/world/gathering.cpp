@@ -57,10 +57,10 @@ const NodeKind* NodeKindOf(PropKind kind) {
     return found == nodeKinds.end() ? nullptr : &*found;
 }
 
-// Copper shows in its seam; the mine's other seams hold iron, and those elsewhere coal.
+// The mine's seams hold copper, coal or iron, as their crystals show; a seam out in the hills is coal.
 std::string_view OreOf(const Placement& placement) {
-    if (placement.variant == 0) return "Copper Ore";
-    return glm::distance(OnMap(placement.transform.position), OnMap(Places::mine.position)) < 80 ? "Iron Ore" : "Coal";
+    if (glm::distance(OnMap(placement.transform.position), OnMap(Places::mine.position)) > 80) return "Coal";
+    return std::array<std::string_view, 3>{"Copper Ore", "Coal", "Iron Ore"}[placement.variant % 3];
 }
 
 int AmountOf(const NodeKind& kind, const Placement& placement) {
@@ -120,8 +120,8 @@ private:
         if (const Ref<Node>& player = Models().playerGO) away = tree.Position() - player->Position();
         away.y = 0;
         if (glm::length(away) < 0.01f) away = Axis::forward;
-        const Vec3 local = glm::normalize(glm::inverse(tree.Rotation()) * glm::normalize(away));
-        const Vec3 axis = glm::normalize(glm::cross(Axis::up, local));
+        away = glm::normalize(away);
+        const Vec3 axis = glm::normalize(glm::cross(Axis::up, glm::inverse(tree.Rotation()) * away));
         Audio::Instance().PlayOneShot(crash, tree);
         StartTween(*this)
             .To(
@@ -131,10 +131,11 @@ private:
                     tree.SetLocalRotation(glm::angleAxis(glm::radians(86.0f) * fallen * fallen, axis));
                 },
                 1.0f, fallSeconds, Ease::Linear)
-            .Call([this, &tree, local] {
+            // Where the crown meets the ground.
+            .Call([this, &tree, away] {
                 if (!dust) return;
                 dust->SetEnabled(false);
-                dust->GetNode().SetPosition(tree.Position() + tree.Rotation() * local * 3.0f);
+                dust->GetNode().SetPosition(tree.Position() + away * 3.0f);
                 dust->SetEnabled(true);
             })
             .Wait(1.2f)

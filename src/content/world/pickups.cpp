@@ -38,6 +38,18 @@ constexpr PickupKind flint{"Flint", 1, 2, 0.2f, 0.4f};
 // Near the start the beach has what a first hour needs.
 constexpr float startBeach = 45;
 
+// Measured once: the island has hundreds of berry bushes, of a few variants.
+const Bounds& BushExtent(int variant) {
+    static const std::vector<Bounds> extents = [] {
+        std::vector<Bounds> all;
+        all.reserve(TypeOf(PropKind::Bush).variants);
+        for (int each = 0; each < TypeOf(PropKind::Bush).variants; ++each)
+            all.push_back(Model::Bush(each, Form(0)).Extent());
+        return all;
+    }();
+    return extents[static_cast<std::size_t>(variant)];
+}
+
 // Lying down: a long thing falls on its side.
 Shape OnTheGround(Shape shape) {
     const Vec3 size = shape.Extent().Size();
@@ -58,19 +70,19 @@ Shape Scattered(const PickupKind& kind, Form form) {
     return heap;
 }
 
-// Bunches over the upper half of a bush, just out of its leaves.
+// Bunches all over the sunny side of a bush, just out of its leaves, big enough to be seen from the path.
 Shape OnTheBush(int variant, Form form) {
-    const Bounds bush = Model::Bush(variant, Form(2)).Extent();
+    const Bounds& bush = BushExtent(variant);
     const Vec3 middle = (bush.min + bush.max) / 2.0f;
     const Vec3 half = (bush.max - bush.min) / 2.0f;
-    const Shape bunch = Model::ItemModel("Berries")(form).Scale(0.8f);
+    const Shape bunch = Model::ItemModel("Berries")(form).Scale(1.7f);
     Shape all;
-    constexpr int bunches = 9;
+    constexpr int bunches = 14;
     for (int index = 0; index < bunches; ++index) {
         const float around = glm::radians(360.0f * static_cast<float>(index) / bunches + 17 * Wobble(variant, index));
-        const float up = glm::radians(10 + 45 * (0.5f + 0.5f * Wobble(index, variant, 2)));
+        const float up = glm::radians(index % 3 == 0 ? 50.0f : 5 + 30 * (0.5f + 0.5f * Wobble(index, variant, 2)));
         const Vec3 direction{std::cos(around) * std::cos(up), std::sin(up), std::sin(around) * std::cos(up)};
-        all += Shape(bunch).Turn(40.0f * static_cast<float>(index)).Move(middle + direction * half * 0.92f);
+        all += Shape(bunch).Turn(40.0f * static_cast<float>(index)).Move(middle + direction * half * 0.82f);
     }
     return all;
 }
@@ -160,7 +172,7 @@ void Gathering::AddPickup(const PickupKind& kind, const Transform& place, int va
     auto& trigger = view.Add<SphereCollider>();
     trigger.isTrigger = true;
     if (&kind == &berries) {
-        const Bounds bush = Model::Bush(variant, Form(2)).Extent();
+        const Bounds& bush = BushExtent(variant);
         trigger.center = (bush.min + bush.max) / 2.0f;
         const Vec3 size = bush.max - bush.min;
         trigger.radius = std::max({size.x, size.y, size.z}) / 2;

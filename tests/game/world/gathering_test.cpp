@@ -159,7 +159,7 @@ TEST_F(GatheringTest, EachNodeAndPickupIsWhatTheAimAndTheToolsLookFor) {
         if (node->GetNode().name == "OreSeam") ores.insert(item);
         if (node->GetToolType() == ToolType::Pickaxe) EXPECT_NE(item, "Wood");
     }
-    EXPECT_THAT(ores, testing::IsSupersetOf({"Copper Ore", "Iron Ore"}));
+    EXPECT_THAT(ores, testing::IsSupersetOf({"Copper Ore", "Iron Ore", "Coal"}));
 
     std::map<std::string, int> kinds;
     for (const Ref<PickupSpawner>& pickup : Top().FindAllBelow<PickupSpawner>()) {
