@@ -58,12 +58,18 @@ Shape OnTheGround(Shape shape) {
     return shape.Move({-(extent.min.x + extent.max.x) / 2, -extent.min.y, -(extent.min.z + extent.max.z) / 2});
 }
 
+// Small things: even the nearest form is the item's middling one, and the farthest shows one of them.
+Form Coarser(Form form) {
+    return Form(form.IsFull() ? 1 : 2);
+}
+
 Shape Scattered(const PickupKind& kind, Form form) {
     Shape heap;
     const Model::ItemRecipe recipe = Model::ItemModel(kind.item);
-    for (int copy = 0; copy < kind.copies; ++copy) {
+    const int copies = form.IsDistant() ? 1 : kind.copies;
+    for (int copy = 0; copy < copies; ++copy) {
         const float angle = glm::radians(360.0f * static_cast<float>(copy) / static_cast<float>(kind.copies) + 40);
-        heap += OnTheGround(recipe(form))
+        heap += OnTheGround(recipe(Coarser(form)))
                     .Turn(70.0f * static_cast<float>(copy) + 30 * Wobble(copy, 3))
                     .Move(Vec3{std::cos(angle), 0, std::sin(angle)} * kind.spread);
     }
@@ -75,10 +81,10 @@ Shape OnTheBush(int variant, Form form) {
     const Bounds& bush = BushExtent(variant);
     const Vec3 middle = (bush.min + bush.max) / 2.0f;
     const Vec3 half = (bush.max - bush.min) / 2.0f;
-    const Shape bunch = Model::ItemModel("Berries")(form).Scale(1.7f);
+    const Shape bunch = Model::ItemModel("Berries")(Coarser(form)).Scale(1.7f);
     Shape all;
     constexpr int bunches = 14;
-    for (int index = 0; index < bunches; ++index) {
+    for (int index = 0; index < bunches; index += form.Pick(1, 2, 3)) {
         const float around = glm::radians(360.0f * static_cast<float>(index) / bunches + 17 * Wobble(variant, index));
         const float up = glm::radians(index % 3 == 0 ? 50.0f : 5 + 30 * (0.5f + 0.5f * Wobble(index, variant, 2)));
         const Vec3 direction{std::cos(around) * std::cos(up), std::sin(up), std::sin(around) * std::cos(up)};
@@ -164,7 +170,8 @@ void Gathering::AddPickup(const PickupKind& kind, const Transform& place, int va
     spawner.interactable = &view.Add<Interactable>();
     Node& look = view.AddChild("Look");
     auto& renderer = look.Add<MeshRenderer>(PickupMesh(kind, variant));
-    renderer.castsShadow = &kind == &berries;
+    // Too small to matter in the sun's picture; the bush under the berries casts its own.
+    renderer.castsShadow = false;
     auto& mark = view.Add<InteractionObject>();
     mark.interactionObjectID = InteractionObjectID::Pickup;
     mark.renderers = {&renderer};
