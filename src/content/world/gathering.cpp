@@ -105,6 +105,27 @@ ParticleEmitter& AddChips(Node& root, std::string name, Color dark, Color light)
     return chips;
 }
 
+// Level, from the player towards the node.
+Vec3 AwayFromPlayer(const Node& node) {
+    Vec3 away = node.Rotation() * Axis::forward;
+    if (const Ref<Node>& player = Models().playerGO) away = node.Position() - player->Position();
+    away.y = 0;
+    return glm::length(away) < 0.01f ? Axis::forward : glm::normalize(away);
+}
+
+// In the node's own space, about which it leans that way.
+Vec3 TippingAxis(const Node& node, Vec3 away) {
+    return glm::normalize(glm::cross(Axis::up, glm::inverse(node.Rotation()) * away));
+}
+
+// A tree shudders at each blow, leaning a little away from it and springing back.
+void Flinch(const Object& owner, Node& tree) {
+    const Quat leaning = glm::angleAxis(glm::radians(2.5f), TippingAxis(tree, AwayFromPlayer(tree)));
+    StartTween(owner)
+        .To(tree, localRotation, leaning, 0.07f, Ease::OutQuad)
+        .To(tree, localRotation, noRotation, 0.45f, Ease::InOutSine);
+}
+
 // A felled tree's copy, which tips away from whoever felled it and then sinks into the ground.
 class FallingTree final : public Component, public Cloneable {
 public:
@@ -116,12 +137,8 @@ private:
 
     void Enabled() override {
         Node& tree = GetNode();
-        Vec3 away = tree.Rotation() * Axis::forward;
-        if (const Ref<Node>& player = Models().playerGO) away = tree.Position() - player->Position();
-        away.y = 0;
-        if (glm::length(away) < 0.01f) away = Axis::forward;
-        away = glm::normalize(away);
-        const Vec3 axis = glm::normalize(glm::cross(Axis::up, glm::inverse(tree.Rotation()) * away));
+        const Vec3 away = AwayFromPlayer(tree);
+        const Vec3 axis = TippingAxis(tree, away);
         Audio::Instance().PlayOneShot(crash, tree);
         StartTween(*this)
             .To(
@@ -214,6 +231,7 @@ Node& Gathering::AddTree(Node& spot, const Placement& placement) {
     look.tint = placement.tint;
     look.isTree = true;
     look.blobRadius = TypeOf(placement.kind).blobRadius;
+    node.onToolUse.Add(&node, [&node, &tree] { Flinch(node, tree); });
 
     Node& stump =
         AddProp(spot, island,

@@ -87,7 +87,14 @@ TEST_F(GatheringTest, APalmOnTheStartBeachFallsToTheAxeLeavesAStumpAndGrowsBack)
     Subscriptions listening;
     listening.Add(Audio::Instance().OnOneShot, &palm, [&] { ++sounds; });
     const int wood = Amount("Wood");
-    const int hits = MineOut(palm, MineRateOf("Axe Stone"));
+    const float rate = MineRateOf("Axe Stone");
+    Node& tree = *palm.resourcesVisibleObjects[0];
+    palm.ToolUse(rate, palm.GetNode().Position() + Axis::up);
+    RunFrames(3);
+    EXPECT_GT(glm::degrees(glm::angle(tree.LocalRotation())), 1) << "it shudders at the blow";
+    RunSeconds(1);
+    EXPECT_LT(glm::degrees(glm::angle(tree.LocalRotation())), 0.01f);
+    const int hits = 1 + MineOut(palm, rate);
     EXPECT_EQ(hits, palm.startAmaunt);
     EXPECT_EQ(Amount("Wood"), wood + palm.startAmaunt);
     EXPECT_EQ(sounds, hits + 1) << "a chop for each hit, and the crash";
