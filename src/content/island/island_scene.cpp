@@ -6,6 +6,7 @@
 #include "content/models/rocks.h"
 #include "content/models/ruins.h"
 #include "content/shapes/palette.h"
+#include "content/world/gathering.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -135,13 +136,21 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
     constexpr std::size_t propsInAFrame = 3000;
     Node& props = root.AddChild("Props");
     const std::span placements = island.Placements();
+    Gathering gathering(root, island);
     for (std::size_t index = 0; index < placements.size(); ++index) {
-        Node& prop = AddProp(props, island, placements[index]);
-        if (placements[index].kind == PropKind::Temple) AddIdolEye(prop, island, aroundPlayer);
-        if (placements[index].kind == PropKind::Waterfall) AddSpray(prop);
+        const Placement& placement = placements[index];
+        if (Gathering::IsNode(placement.kind)) {
+            gathering.AddNode(placement);
+        } else {
+            Node& prop = AddProp(props, island, placement);
+            if (placement.kind == PropKind::Temple) AddIdolEye(prop, island, aroundPlayer);
+            if (placement.kind == PropKind::Waterfall) AddSpray(prop);
+        }
+        gathering.AddPickups(placement, index);
         if ((index + 1) % propsInAFrame == 0)
             co_await load.Built(static_cast<float>(index) / static_cast<float>(placements.size()));
     }
+    gathering.Activate();
 }
 
 } // namespace Tolvan

@@ -2,6 +2,7 @@
 #include "content/sounds/cutscene_sounds.h"
 #include "content/sounds/player_sounds.h"
 #include "content/sounds/weapon_sounds.h"
+#include "content/world/gathering_sounds.h"
 
 #include <gmock/gmock.h>
 
@@ -19,9 +20,11 @@ void ExpectAudibleAndSoft(const AudioClip& clip) {
 
 TEST(SoundsTest, TheOneShotsAreSoftAndStartAndEndInSilence) {
     const PlayerClips all = PlayerSounds();
+    const GatheringClips gathering = GatheringSounds();
     for (const AudioClip& clip :
          {all.groundStep1, all.groundStep2, all.waterStep1, all.waterStep2, all.waterSwim1, all.waterSwim2,
-          all.fallGround, all.fallWater, all.hit, CutsceneSounds::Thunder(), CutsceneSounds::Crash()}) {
+          all.fallGround, all.fallWater, all.hit, CutsceneSounds::Thunder(), CutsceneSounds::Crash(), gathering.chop,
+          gathering.bambooKnock, gathering.clink, gathering.treeFall, gathering.rockBreak}) {
         ExpectAudibleAndSoft(clip);
         EXPECT_EQ(clip->samples.front(), 0);
         EXPECT_EQ(clip->samples.back(), 0);
