@@ -1,5 +1,6 @@
 #include "content/world/spawners.h"
 
+#include "game/world/spawners/destroyable_items_droper.h"
 #include "game/world/spawners/mineable_resources.h"
 #include "game/world/spawners/pickup_spawner.h"
 
@@ -8,6 +9,7 @@ namespace Tolvan {
 void AddSpawners(MainSceneBuilder& scene) {
     scene.AddModel(&ModelsHolder::miningResourcesModel, "MiningResourcesModel");
     scene.AddModel(&ModelsHolder::pickupSpawnersModel, "PickupSpawnersModel");
+    scene.AddModel(&ModelsHolder::destroyableItemsDroperModel, "DestroyableItemsDroperModel");
 }
 
 } // namespace Tolvan
