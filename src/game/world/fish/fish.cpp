@@ -28,7 +28,11 @@ void Fish::Created() {
     playerTransform = Models().playerGO;
     playerEscapeDistanceSqr = playerEscapeDistance * playerEscapeDistance;
     if (animator) speedHash = animator->ParameterId("Speed");
-    StartRoutine(Behaviour());
+    behaviour = StartRoutine(Behaviour());
+}
+
+void Fish::Enabled() {
+    StartRoutine(WatchPlayer());
 }
 
 void Fish::Init(Vec3 size, Vec3 rotation, Vec3 center) {
@@ -44,19 +48,20 @@ void Fish::FishDeath() {
 }
 
 void Fish::Restart() {
-    StopAllRoutines();
-    StartRoutine(Behaviour());
+    behaviour.Stop();
+    behaviour = StartRoutine(Behaviour());
 }
 
-// The player scares it off at once, but is looked for only now and then.
-void Fish::Frame() {
-    const double now = Time::Now();
-    if (now - lastEscapeUpdateTime <= updateEscapeTimeRate) return;
-    lastEscapeUpdateTime = now;
-    const bool wasEscape = isEscape;
-    isEscape = playerTransform && fishTransform &&
-               DistanceSqr(playerTransform->Position(), fishTransform->Position()) < playerEscapeDistanceSqr;
-    if (isEscape && !wasEscape) Restart();
+// The player scares it off at once, but is looked for only now and then, so that a resting fish costs no frame.
+Routine Fish::WatchPlayer() {
+    while (true) {
+        co_await Seconds(updateEscapeTimeRate);
+        lastEscapeUpdateTime = Time::Now();
+        const bool wasEscape = isEscape;
+        isEscape = playerTransform && fishTransform &&
+                   DistanceSqr(playerTransform->Position(), fishTransform->Position()) < playerEscapeDistanceSqr;
+        if (isEscape && !wasEscape) Restart();
+    }
 }
 
 Vec3 Fish::RandomPointInZone() const {

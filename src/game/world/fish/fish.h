@@ -8,8 +8,12 @@
 #include "game/world/loot/random_loot_settings.h"
 
 #include <string>
+#include <string_view>
 
 namespace Tolvan {
+
+// What the fish's collider is tagged, so that a spear knows it at once.
+inline constexpr std::string_view fishTag = "Fish";
 
 class Fish : public Component, public Cloneable {
 public:
@@ -53,10 +57,11 @@ public:
 
 private:
     void Created() override;
+    void Enabled() override;
     void Disabled() override { StopAllRoutines(); }
-    void Frame() override;
 
     void Restart();
+    Routine WatchPlayer();
     Routine Behaviour();
     Routine TurnTo(Quat target);
     Routine SwimTo(float speed);
@@ -69,6 +74,7 @@ private:
     Ref<Node> playerTransform;
     double lastEscapeUpdateTime = 0;
     int speedHash = -1;
+    RoutineHandle behaviour;
 };
 
 } // namespace Tolvan
