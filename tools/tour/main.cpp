@@ -14,10 +14,11 @@ struct Topic {
 };
 
 constexpr std::array topics{
-    Topic{"adverts", TourAdverts},   Topic{"bag", TourBag},       Topic{"craft", TourCraft},
-    Topic{"cutscene", TourCutscene}, Topic{"items", TourItems},   Topic{"loot", TourLoot},
-    Topic{"menus", TourMenus},       Topic{"places", TourPlaces}, Topic{"progress", TourProgress},
-    Topic{"screens", TourScreens},   Topic{"store", TourStore},   Topic{"talents", TourTalents},
+    Topic{"adverts", TourAdverts},   Topic{"bag", TourBag},         Topic{"craft", TourCraft},
+    Topic{"cutscene", TourCutscene}, Topic{"finds", TourFinds},     Topic{"items", TourItems},
+    Topic{"loot", TourLoot},         Topic{"menus", TourMenus},     Topic{"places", TourPlaces},
+    Topic{"progress", TourProgress}, Topic{"screens", TourScreens}, Topic{"store", TourStore},
+    Topic{"talents", TourTalents},
 };
 
 } // namespace

@@ -36,6 +36,7 @@ void TourAdverts(const Tour& tour);
 void TourCraft(const Tour& tour);
 void TourBag(const Tour& tour);
 void TourCutscene(const Tour& tour);
+void TourFinds(const Tour& tour);
 void TourItems(const Tour& tour);
 void TourLoot(const Tour& tour);
 void TourMenus(const Tour& tour);

@@ -81,14 +81,24 @@ Shape Chest(int variant, Form form) {
     return chest.ShadeFoot(0.25f, 0.7f).Solid();
 }
 
+// Rounded, as a sea chest's is, so that it reads as a chest and not as a crate.
 Shape ChestLid(int variant, Form form) {
     const std::array<Color, 3> woods{darkWood, Shaded(sandstone, 0.8f), Shaded(deadWood, 0.9f)};
-    Shape lid = Block({0.92f, 0.16f, 0.62f}, form.IsFull() ? 0.05f : 0).Paint(woods[variant]).Move({0, 0, 0.31f});
+    const int sides = form.Pick(10, 8, 6);
+    Shape lid = Tube({{{-0.46f, 0, 0}, 0.31f}, {{0.46f, 0, 0}, 0.31f}}, sides, Ends::Both)
+                    .Cut([](Vec3 point) { return point.y < -0.01f; })
+                    .Scale({1, 0.55f, 1})
+                    .Paint(woods[variant]);
     if (!form.IsDistant()) {
+        lid.Mottle(0.06f, 2);
         const Color metal = variant == 1 ? gold : Shaded(iron, 0.8f);
-        for (const float x : {-0.3f, 0.3f}) lid += Block({0.06f, 0.17f, 0.64f}).Move({x, 0, 0.31f}).Paint(metal);
+        for (const float x : {-0.3f, 0.3f})
+            lid += Tube({{{x - 0.03f, 0, 0}, 0.325f}, {{x + 0.03f, 0, 0}, 0.325f}}, sides, Ends::Both)
+                       .Cut([](Vec3 point) { return point.y < -0.01f; })
+                       .Scale({1, 0.57f, 1})
+                       .Paint(metal);
     }
-    return lid;
+    return lid.Move({0, 0, 0.3f});
 }
 
 namespace {
@@ -101,7 +111,7 @@ struct FishLook {
 };
 
 const std::array fishLooks{
-    FishLook{{0.07f, 0.11f, 0.17f}, yellow, white, blue},
+    FishLook{{0.08f, 0.13f, 0.21f}, yellow, white, blue},
     FishLook{{0.06f, 0.08f, 0.16f}, Shaded(jade, 0.8f), Shaded(sand, 1.05f), Shaded(moss, 0.9f)},
     FishLook{{0.08f, 0.1f, 0.26f}, Shaded(blue, 0.85f), Shaded(steel, 1.2f), Shaded(blue, 0.7f)},
 };
@@ -115,7 +125,7 @@ Shape FishBody(int variant, Form form) {
     if (variant == 0 && !form.IsDistant())
         body.PaintWhere(blue, [&look](Vec3 point) {
             const float along = point.z / look.size.z;
-            return (along > 0.6f && along < 0.85f) || (along > 1.2f && along < 1.4f);
+            return (along > 0.7f && along < 0.82f) || (along > 1.25f && along < 1.37f);
         });
     if (!form.IsDistant()) {
         body += Slab({{0, 0}, {look.size.z * 0.9f, 0}, {look.size.z * 0.2f, look.size.y * 0.8f}}, 0.01f)

@@ -175,9 +175,9 @@ void AddShoals(Node& root, const HeightField& ground) {
     Regions<SpawnerSaver> regions(root, "Shoals");
     const Vec2 start = OnMap(Places::start.position);
     float heading = 0;
-    // The lagoon off the start beach: a shoal every 9 m where the water is shallow.
-    for (float z = -40; z <= 60; z += 9)
-        for (float x = -50; x <= 70; x += 9)
+    // The lagoon off the start beach: a shoal every 12 m where the water is shallow.
+    for (float z = -40; z <= 60; z += 12)
+        for (float x = -50; x <= 70; x += 12)
             if (const auto spot = SpotAt(ground, start + Vec2{x, z}, seaLevel, {5, 0.8f, 3}, heading += 37.0f))
                 AddShoal(regions, *spot, FishKinds::lagoon);
     for (const Pool& water : pools) {

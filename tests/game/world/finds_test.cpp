@@ -47,6 +47,16 @@ TEST_F(FindsTest, FishSwimInTheStartLagoonAndGoWhenCaught) {
     EXPECT_EQ(PlayerInventory().GetItemAmount(Definition("Fish Raw")), before) << "the spear pays out the loot";
 }
 
+TEST_F(FindsTest, EveryKindOfWaterHasItsShoals) {
+    std::map<std::string, int> shoals;
+    for (const Ref<FishesSpawner>& shoal : Top().FindAllBelow<FishesSpawner>(Search::All))
+        ++shoals[shoal->fishPoolName];
+    for (const std::string_view kind : {FishKinds::lagoon, FishKinds::pool, FishKinds::shallows}) {
+        SCOPED_TRACE(kind);
+        EXPECT_GE(shoals[std::string(kind)], 3);
+    }
+}
+
 TEST_F(FindsTest, BarrelsAtTheWreckBurstIntoLootAndStandAgainAfterTheirDelay) {
     RunFrames(2);
     std::vector<Ref<DestroyableItemsDroper>> barrels = Near<DestroyableItemsDroper>({467, 86}, 18);

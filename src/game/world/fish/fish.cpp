@@ -72,44 +72,44 @@ Vec3 Fish::RandomPointInZone() const {
     return startPoint + FromEuler(swimZoneRotation) * offset;
 }
 
+// One routine, with the turns and the swims as steps of it, so that a settled frame allocates nothing.
 Routine Fish::Behaviour() {
     while (true) {
         SetSpeed(0);
         Vec3 level = ToEuler(GetNode().Rotation());
         level.x = 0;
-        co_await TurnTo(FromEuler(level));
+        const Quat levelled = FromEuler(level);
+        while (!TurnStep(levelled)) co_await NextFrame();
 
         co_await Seconds(isEscape ? 0.0 : Random().Between(idleMinTime, idleMaxTime));
 
         destinationPoint = RandomPointInZone();
         SetSpeed(0);
-        co_await TurnTo(LookRotation(destinationPoint - GetNode().Position()));
+        const Quat facing = LookRotation(destinationPoint - GetNode().Position());
+        while (!TurnStep(facing)) co_await NextFrame();
 
-        co_await SwimTo(isEscape ? escapeSpeed : normalSpeed);
+        const float speed = isEscape ? escapeSpeed : normalSpeed;
+        SetSpeed(speed);
+        while (!SwimStep(speed)) co_await NextFrame();
     }
 }
 
-Routine Fish::TurnTo(Quat target) {
+bool Fish::TurnStep(Quat target) {
     Node& node = GetNode();
-    while (true) {
-        const float left = DegreesBetween(node.Rotation(), target);
-        if (left <= 0.01f) break;
-        const float step = rotationSpeed * Time::Delta();
-        node.SetRotation(step >= left ? target : glm::slerp(node.Rotation(), target, step / left));
-        co_await NextFrame();
-    }
+    const float left = DegreesBetween(node.Rotation(), target);
+    if (left <= 0.01f) return true;
+    const float step = rotationSpeed * Time::Delta();
+    node.SetRotation(step >= left ? target : glm::slerp(node.Rotation(), target, step / left));
+    return false;
 }
 
-Routine Fish::SwimTo(float speed) {
-    SetSpeed(speed);
+bool Fish::SwimStep(float speed) {
     Node& node = GetNode();
-    while (DistanceSqr(node.Position(), destinationPoint) > 0.01f) {
-        const Vec3 gap = destinationPoint - node.Position();
-        const float length = glm::length(gap);
-        const float step = std::min(speed * Time::Delta(), length);
-        node.SetPosition(node.Position() + gap * (step / length));
-        co_await NextFrame();
-    }
+    const Vec3 gap = destinationPoint - node.Position();
+    if (glm::dot(gap, gap) <= 0.01f) return true;
+    const float length = glm::length(gap);
+    node.SetPosition(node.Position() + gap * (std::min(speed * Time::Delta(), length) / length));
+    return false;
 }
 
 void Fish::SetSpeed(float speed) {

@@ -63,8 +63,9 @@ private:
     void Restart();
     Routine WatchPlayer();
     Routine Behaviour();
-    Routine TurnTo(Quat target);
-    Routine SwimTo(float speed);
+    // Each is one frame's part: true once there.
+    bool TurnStep(Quat target);
+    bool SwimStep(float speed);
     void SetSpeed(float speed);
 
     Vec3 destinationPoint{0};

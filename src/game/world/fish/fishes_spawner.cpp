@@ -26,18 +26,24 @@ void FishesSpawner::Disabled() {
     }
 }
 
-// Spawners start their looks at different moments, so that they do not all look in the same frame.
+// The first look is at once, so that the fish near the player are there when the island is first shown, not taken in
+// the frames after. The later looks of the spawners start at different moments, so that they do not all fall in the
+// same frame.
 Routine FishesSpawner::CheckDistance() {
+    Look();
     co_await RealSeconds(Random().Between(0, refreshRate));
     while (true) {
-        const Vec3 gap = playerTransform ? playerTransform->Position() - spawnerPosition : Vec3{0};
-        const bool near = playerTransform && glm::dot(gap, gap) < sqrActiveDistance;
-        if (near != isInDistance) {
-            isInDistance = near;
-            UpdateState();
-        }
+        Look();
         co_await RealSeconds(refreshRate);
     }
+}
+
+void FishesSpawner::Look() {
+    const Vec3 gap = playerTransform ? playerTransform->Position() - spawnerPosition : Vec3{0};
+    const bool near = playerTransform && glm::dot(gap, gap) < sqrActiveDistance;
+    if (near == isInDistance) return;
+    isInDistance = near;
+    UpdateState();
 }
 
 void FishesSpawner::Spawn() {

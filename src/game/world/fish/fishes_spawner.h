@@ -32,6 +32,7 @@ private:
 
     // A look every so often rather than every frame, so that a far shoal costs nothing between looks.
     Routine CheckDistance();
+    void Look();
     void UpdateState();
     void SpawnFish();
     void DespawnFish();
