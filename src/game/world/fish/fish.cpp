@@ -28,40 +28,19 @@ void Fish::Created() {
     playerTransform = Models().playerGO;
     playerEscapeDistanceSqr = playerEscapeDistance * playerEscapeDistance;
     if (animator) speedHash = animator->ParameterId("Speed");
-    behaviour = StartRoutine(Behaviour());
-}
-
-void Fish::Enabled() {
-    StartRoutine(WatchPlayer());
+    BeginSequence();
 }
 
 void Fish::Init(Vec3 size, Vec3 rotation, Vec3 center) {
     swimZoneSize = size;
     swimZoneRotation = rotation;
     startPoint = center;
-    Restart();
+    BeginSequence();
 }
 
 void Fish::FishDeath() {
     Models().levelingModel->AddExperience(catchExperience);
     OnFishDeath.Raise();
-}
-
-void Fish::Restart() {
-    behaviour.Stop();
-    behaviour = StartRoutine(Behaviour());
-}
-
-// The player scares it off at once, but is looked for only now and then, so that a resting fish costs no frame.
-Routine Fish::WatchPlayer() {
-    while (true) {
-        co_await Seconds(updateEscapeTimeRate);
-        lastEscapeUpdateTime = Time::Now();
-        const bool wasEscape = isEscape;
-        isEscape = playerTransform && fishTransform &&
-                   DistanceSqr(playerTransform->Position(), fishTransform->Position()) < playerEscapeDistanceSqr;
-        if (isEscape && !wasEscape) Restart();
-    }
 }
 
 Vec3 Fish::RandomPointInZone() const {
@@ -72,34 +51,73 @@ Vec3 Fish::RandomPointInZone() const {
     return startPoint + FromEuler(swimZoneRotation) * offset;
 }
 
-// One routine, with the turns and the swims as steps of it, so that a settled frame allocates nothing.
-Routine Fish::Behaviour() {
-    while (true) {
-        SetSpeed(0);
-        Vec3 level = ToEuler(GetNode().Rotation());
-        level.x = 0;
-        const Quat levelled = FromEuler(level);
-        while (!TurnStep(levelled)) co_await NextFrame();
+void FishSwimming::Frame() {
+    const std::span<Fish* const> fish = Fish::All();
+    for (Fish* one : fish) one->Swim();
+}
 
-        co_await Seconds(isEscape ? 0.0 : Random().Between(idleMinTime, idleMaxTime));
+// The behaviour is a sequence of steps, each taken up in the frame in which the one before it ends: level out, rest,
+// face a point of the box, swim there, and again.
+void Fish::Swim() {
+    WatchPlayer();
+    while (Advance()) {
+    }
+}
 
+// The player scares it off at once, but is looked for only now and then.
+void Fish::WatchPlayer() {
+    const double now = Time::Now();
+    if (now - lastEscapeUpdateTime <= updateEscapeTimeRate) return;
+    lastEscapeUpdateTime = now;
+    const bool wasEscape = isEscape;
+    isEscape = playerTransform && fishTransform &&
+               DistanceSqr(playerTransform->Position(), fishTransform->Position()) < playerEscapeDistanceSqr;
+    if (isEscape && !wasEscape) BeginSequence();
+}
+
+void Fish::BeginSequence() {
+    SetSpeed(0);
+    Vec3 level = ToEuler(GetNode().Rotation());
+    level.x = 0;
+    turnTarget = FromEuler(level);
+    step = Step::Level;
+}
+
+bool Fish::Advance() {
+    switch (step) {
+    case Step::Level:
+        if (!TurnStep(turnTarget)) return false;
+        // A rest, even of no time, ends in a later frame.
+        restUntil = Time::Now() + (isEscape ? 0.0 : Random().Between(idleMinTime, idleMaxTime));
+        step = Step::Rest;
+        return false;
+    case Step::Rest:
+        if (Time::Now() + Time::tolerance < restUntil) return false;
         destinationPoint = RandomPointInZone();
         SetSpeed(0);
-        const Quat facing = LookRotation(destinationPoint - GetNode().Position());
-        while (!TurnStep(facing)) co_await NextFrame();
-
-        const float speed = isEscape ? escapeSpeed : normalSpeed;
-        SetSpeed(speed);
-        while (!SwimStep(speed)) co_await NextFrame();
+        turnTarget = LookRotation(destinationPoint - GetNode().Position());
+        step = Step::Face;
+        return true;
+    case Step::Face:
+        if (!TurnStep(turnTarget)) return false;
+        swimSpeed = isEscape ? escapeSpeed : normalSpeed;
+        SetSpeed(swimSpeed);
+        step = Step::Swim;
+        return true;
+    case Step::Swim:
+        if (!SwimStep(swimSpeed)) return false;
+        BeginSequence();
+        return true;
     }
+    return false;
 }
 
 bool Fish::TurnStep(Quat target) {
     Node& node = GetNode();
     const float left = DegreesBetween(node.Rotation(), target);
     if (left <= 0.01f) return true;
-    const float step = rotationSpeed * Time::Delta();
-    node.SetRotation(step >= left ? target : glm::slerp(node.Rotation(), target, step / left));
+    const float turn = rotationSpeed * Time::Delta();
+    node.SetRotation(turn >= left ? target : glm::slerp(node.Rotation(), target, turn / left));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/jointed_animator.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/listed.h"
 #include "game/world/loot/random_loot_settings.h"
 
 #include <string>
@@ -15,7 +16,7 @@ namespace Tolvan {
 // What the fish's collider is tagged, so that a spear knows it at once.
 inline constexpr std::string_view fishTag = "Fish";
 
-class Fish : public Component, public Cloneable {
+class Fish : public Listed<Fish>, public Cloneable {
 public:
     Ref<Animator> animator;
     // The pool's name for the caught fish that the spear shows.
@@ -55,14 +56,18 @@ public:
 
     Event<> OnFishDeath;
 
-private:
-    void Created() override;
-    void Enabled() override;
-    void Disabled() override { StopAllRoutines(); }
+    // This frame's part of its behaviour; FishSwimming calls it for every fish in the water.
+    void Swim();
 
-    void Restart();
-    Routine WatchPlayer();
-    Routine Behaviour();
+private:
+    enum class Step { Level, Rest, Face, Swim };
+
+    void Created() override;
+
+    void WatchPlayer();
+    void BeginSequence();
+    // Takes the present step as far as it goes in this frame: true when the next one starts at once.
+    bool Advance();
     // Each is one frame's part: true once there.
     bool TurnStep(Quat target);
     bool SwimStep(float speed);
@@ -75,7 +80,16 @@ private:
     Ref<Node> playerTransform;
     double lastEscapeUpdateTime = 0;
     int speedHash = -1;
-    RoutineHandle behaviour;
+    Step step = Step::Level;
+    Quat turnTarget = noRotation;
+    double restUntil = 0;
+    float swimSpeed = 0;
+};
+
+// Moves every fish in the water, from one hook that is there all game: a shoal that comes and goes then changes
+// nothing in the frame's walk, and a frame allocates nothing whatever the fish are doing.
+class FishSwimming final : public Component {
+    void Frame() override;
 };
 
 } // namespace Tolvan
