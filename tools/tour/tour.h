@@ -37,6 +37,7 @@ void TourCraft(const Tour& tour);
 void TourBag(const Tour& tour);
 void TourCursors(const Tour& tour);
 void TourCutscene(const Tour& tour);
+void TourFinds(const Tour& tour);
 void TourGathering(const Tour& tour);
 void TourHeld(const Tour& tour);
 void TourItems(const Tour& tour);

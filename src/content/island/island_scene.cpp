@@ -6,6 +6,7 @@
 #include "content/models/rocks.h"
 #include "content/models/ruins.h"
 #include "content/shapes/palette.h"
+#include "content/world/finds.h"
 #include "content/world/gathering.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/mesh_renderer.h"
@@ -130,6 +131,7 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
     AddWater(root, {"Sea", {mapSize / 2, seaLevel, mapSize / 2}, Vec2{mapSize}, seaLevel}, true);
     for (const Pool& pool : pools) AddWater(root, pool, false);
     AddBarrier(root);
+    AddFinds(root, *island.Ground());
     island.Sounds().AddZones(root);
     Node& aroundPlayer = AddMotes(root);
 

@@ -36,6 +36,8 @@ Node& ObjectPool::SpareOrNew(const std::string& name, Stock& stock) {
         stock.spare.pop_back();
         if (node) return *node;
     }
+    // Room for every node made, so that giving one back, which may happen in any frame, never allocates.
+    stock.spare.reserve(++stock.made);
     Node& node = home->Build(stock.recipe, name);
     node.Add<Loan>().stock = &stock;
     return node;

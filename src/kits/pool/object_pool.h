@@ -25,6 +25,7 @@ private:
     struct Stock {
         Template recipe;
         std::vector<Ref<Node>> spare;
+        std::size_t made = 0;
     };
 
     // On every node that the pool has made.

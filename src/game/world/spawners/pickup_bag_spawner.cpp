@@ -1,5 +1,7 @@
 #include "game/world/spawners/pickup_bag_spawner.h"
 
+#include "game/framework/models_holder.h"
+#include "game/world/objects/world_objects.h"
 #include "kits/inventory/item_pickup.h"
 
 namespace Tolvan {
@@ -16,6 +18,9 @@ void PickupBagSpawner::Spawn() {
             made.Destroy();
             continue;
         }
+        // As any dropped bag, so that it gets keys of its own and lies there still after a restart.
+        if (auto* worldObject = made.Get<WorldObject>(); worldObject && Models().worldObjectsModel)
+            Models().worldObjectsModel->RegisterCreatedWorldObject(*worldObject);
         pickup->itemObject->SetItem(Item(*loot.definition), loot.amount);
     }
 }
