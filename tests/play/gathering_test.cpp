@@ -36,12 +36,9 @@ protected:
         sounds.Add(Audio::Instance().OnOneShot, this, [this](const AudioClip&, const Node&) { ++oneShots; });
     }
 
-    // Closes the game with a save, and starts it again at that moment.
+    // And the frame after, in which what fell due while the game was closed comes back.
     void RestartAt(LocalTime moment) {
-        Engine::Instance().Quit();
-        Start();
-        LocalClock::Set(moment);
-        RunUntilControl();
+        GameTest::RestartAt(moment);
         RunFrames(2);
     }
 
@@ -88,13 +85,7 @@ protected:
     }
 
     static void Equip(std::string_view name) {
-        ItemCollection& bag = PlayerInventory().MainItemCollection();
-        bag.AddItem(Item(Definition(name)), 1);
-        const std::size_t index = static_cast<std::size_t>(
-            std::ranges::find(bag.Stacks(), name, [](const ItemStack& stack) { return stack.item.Definition().name; }) -
-            bag.Stacks().begin());
-        Require(Models().playerGO->Get<CharacterInventoryBridge>()->Equip(ItemInfo::Of(bag, index), true),
-                "it cannot be held");
+        EquipInHand(name);
         RunFrames(2);
     }
 

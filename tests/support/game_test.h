@@ -3,6 +3,7 @@
 
 #include "content/game.h"
 #include "content/scenes/scene_indices.h"
+#include "engine/core/local_clock.h"
 #include "game/framework/models_holder.h"
 #include "game/framework/startup/start_cutscene_controller.h"
 #include "game/player/movement/player_abilities.h"
@@ -36,6 +37,14 @@ protected:
     void Restart() {
         Engine::Instance().Quit();
         Launch();
+    }
+
+    // With a save, and the local clock at that moment from before the first frame of the new game.
+    void RestartAt(LocalTime moment) {
+        Engine::Instance().Quit();
+        Start();
+        LocalClock::Set(moment);
+        RunUntilControl();
     }
 
     static Node& Top() { return SceneTree::Instance().Top(); }

@@ -108,10 +108,7 @@ protected:
     }
 
     static void Equip(std::string_view name) {
-        ItemCollection& bag = PlayerInventory().MainItemCollection();
-        bag.AddItem(Item(Definition(name)), 1);
-        ASSERT_TRUE(Models().playerGO->Get<CharacterInventoryBridge>()->Equip(
-            ItemInfo::Of(bag, bag.Stacks().size() - 1), true));
+        EquipInHand(name);
         RunFrames();
     }
 

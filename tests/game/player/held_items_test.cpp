@@ -15,10 +15,7 @@ protected:
     static HeldItems& Held() { return *Models().playerGO->FindBelow<HeldItems>(); }
 
     static void Equip(std::string_view name) {
-        ItemCollection& bag = PlayerInventory().MainItemCollection();
-        bag.AddItem(Item(Definition(name)), 1);
-        ASSERT_TRUE(Models().playerGO->Get<CharacterInventoryBridge>()->Equip(
-            ItemInfo::Of(bag, bag.Stacks().size() - 1), true));
+        EquipInHand(name);
         RunFrames();
     }
 };

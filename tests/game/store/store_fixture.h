@@ -21,13 +21,6 @@ protected:
 
     StoreTest() { LocalClock::Set(day.PlusHours(12)); }
 
-    void RestartAt(LocalTime moment) {
-        Engine::Instance().Quit();
-        Start();
-        LocalClock::Set(moment);
-        RunUntilControl();
-    }
-
     static void TapButtonOf(ViewConfigID id) { Tap(*ShownView<IView>(id).GetNode().FindBelow<Button>()); }
 
     static StoreView& Store() { return ShownView<StoreView>(ViewConfigID::Store); }

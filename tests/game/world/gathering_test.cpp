@@ -27,12 +27,9 @@ class GatheringTest : public GameTest {
 protected:
     GatheringTest() { LocalClock::Set(noon); }
 
-    // Closes the game with a save, and starts it again with the clock at the moment before the island is built.
+    // And the frame after, in which what fell due while the game was closed comes back.
     void RestartAt(LocalTime moment) {
-        Engine::Instance().Quit();
-        Start();
-        LocalClock::Set(moment);
-        RunUntilControl();
+        GameTest::RestartAt(moment);
         RunFrames(2);
     }
 
