@@ -9,6 +9,7 @@
 #include "game/framework/layers.h"
 #include "game/inventory/loot/loot_inventory_view.h"
 #include "game/inventory/monitor/inventory_monitor.h"
+#include "game/player/aim/interaction_object.h"
 #include "game/player/aim/raycast_model.h"
 #include "game/player/hints/tool_hints.h"
 #include "game/player/leveling/leveling_model.h"
@@ -20,6 +21,7 @@
 #include "game/world/spawners/pickup_spawner.h"
 #include "kits/character/first_person_view.h"
 #include "kits/inventory/equip_bridge.h"
+#include "kits/inventory/inventory_saver.h"
 #include "kits/inventory/item_pickup.h"
 #include "support/hud.h"
 #include "support/items.h"
@@ -223,6 +225,17 @@ TEST_F(GatheringByTouchTest, ABarrelBurstsAChestIsLootedAndAFishIsSpearedByTouch
     EXPECT_EQ(barrel.GetNode().FindAllBelow<ItemPickup>().size(), dropped.size() - 1) << "one was picked up";
     EXPECT_GT(carried(), before);
     EXPECT_FALSE(NewestNote().empty());
+
+    // The sea chest on the beach is one of the crates that stand there, and is outlined as that crate.
+    const auto savers = Top().FindAllBelow<MyInventorySaver>();
+    const Node& seaChest = (*std::ranges::find(savers, "LootSeaChest1", [](const Ref<MyInventorySaver>& saver) {
+                               return saver->Key();
+                           }))->GetNode();
+    LookAt(seaChest.Position() + Axis::up * 0.4f, 1.6f, start);
+    ASSERT_TRUE(IsShown(ViewConfigID::LootCursor));
+    const auto outlines = seaChest.Get<InteractionObject>()->GetRenderers();
+    ASSERT_FALSE(outlines.empty());
+    EXPECT_TRUE(outlines.front()->GetNode().Get<Outline>() && outlines.front()->GetNode().Get<Outline>()->IsEnabled());
 
     // A chest in the woods: the loot cursor and an outline; a tap opens it, and Take all empties it into the bag.
     LootBoxSpawner& chest = NearestTo<LootBoxSpawner>(start, [](const auto&) { return true; });

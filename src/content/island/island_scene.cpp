@@ -6,6 +6,7 @@
 #include "content/models/rocks.h"
 #include "content/models/ruins.h"
 #include "content/shapes/palette.h"
+#include "content/world/chests.h"
 #include "content/world/finds.h"
 #include "content/world/gathering.h"
 #include "engine/core/enum_names.h"
@@ -153,6 +154,7 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
             co_await load.Built(static_cast<float>(index) / static_cast<float>(placements.size()));
     }
     gathering.Activate();
+    OutlineStandingContainers(props);
 }
 
 } // namespace Tolvan

@@ -3,6 +3,7 @@
 #include "content/models/breakables.h"
 #include "content/tables/tables.h"
 #include "content/world/regions.h"
+#include "engine/core/scene_tree.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/framework/layers.h"
@@ -85,6 +86,20 @@ Node& BuildLootContainer(Node& parent, const LootContainer& container) {
         refill.lootSettings = *container.refill;
     }
     return node;
+}
+
+void OutlineStandingContainers(const Node& props) {
+    for (const Ref<InteractionObject>& interaction : SceneTree::Instance().Top().FindAllBelow<InteractionObject>()) {
+        if (interaction->interactionObjectID != InteractionObjectID::Loot || !interaction->renderers.empty() ||
+            !interaction->GetNode().Get<LootObjectSettings>())
+            continue;
+        const Vec3 place = interaction->GetNode().Position();
+        for (Node* prop : props.Children())
+            if (glm::distance(Vec2{prop->Position().x, prop->Position().z}, Vec2{place.x, place.z}) < 0.5f) {
+                interaction->rendersHolderObject = *prop;
+                interaction->autoUpdateRenderers = true;
+            }
+    }
 }
 
 void AddChests(Node& root, const HeightField& ground) {

@@ -32,6 +32,9 @@ struct LootContainer {
 
 Node& BuildLootContainer(Node& parent, const LootContainer& container);
 
+// A container without a look of its own is outlined as the prop that it stands in, once the island's props are built.
+void OutlineStandingContainers(const Node& props);
+
 // The island's chests, under savers by square.
 void AddChests(Node& root, const HeightField& ground);
 
