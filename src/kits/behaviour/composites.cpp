@@ -56,6 +56,7 @@ TaskStatus ParallelTask::Update() {
             answer = child->Tick();
         else if (AbortsSelf() && child->IsConditional())
             answer = child->Reevaluate();
+        if (!IsRunning()) return TaskStatus::Inactive;
         if (answer == TaskStatus::Failure) {
             InterruptChildren();
             return TaskStatus::Failure;

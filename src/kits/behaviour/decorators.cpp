@@ -28,7 +28,7 @@ TaskStatus CooldownTask::Update() {
     if (cooling && Time::Now() + Time::tolerance < readyAt) return TaskStatus::Failure;
     cooling = false;
     const TaskStatus answer = Child().Tick();
-    if (answer != TaskStatus::Running) {
+    if (answer == TaskStatus::Success || answer == TaskStatus::Failure) {
         cooling = true;
         readyAt = Time::Now() + seconds;
     }

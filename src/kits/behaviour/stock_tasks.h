@@ -70,7 +70,6 @@ private:
     void End() override { heard = false; }
 
     void Hear(const Args&... args) {
-        if (!Tree().IsLive()) return;
         heard = true;
         heardInLife = Tree().Life();
         Keep(std::index_sequence_for<Args...>{}, args...);

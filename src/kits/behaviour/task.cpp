@@ -9,7 +9,10 @@ TaskStatus Task::Tick() {
     if (status != TaskStatus::Running) Start();
     // Running while it updates, so that an abort from inside the update reaches it.
     status = TaskStatus::Running;
-    status = Update();
+    const TaskStatus answer = Update();
+    // An update may switch its own tree off, which interrupts it there and then: it has ended already.
+    if (status != TaskStatus::Running) return status;
+    status = answer;
     if (status != TaskStatus::Running) End();
     return status;
 }

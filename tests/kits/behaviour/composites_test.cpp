@@ -111,6 +111,24 @@ TEST_F(CompositesTest, ALowerPriorityAbortSwitchesToTheBranchWhoseConditionNowPa
     }
 }
 
+TEST_F(CompositesTest, OnlyTheConditionsThatTheLastRunReachedCanAbort) {
+    bool near = true;
+    bool hungry = true;
+    TaskStatus chase = Success;
+    TaskStatus wander = Running;
+    tree.SetRoot(Selector({
+        Sequence(Abort::LowerPriority,
+                 {Check([&] { return near; }), Check([&] { return hungry; }), Act("chase", chase)}),
+        Act("wander", wander),
+    }));
+    EXPECT_EQ(Tick(), Success);
+    near = false;
+    RunFrames();
+    hungry = false;
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), (Lines{"chase starts", "chase ends", "wander starts"}));
+}
+
 TEST_F(CompositesTest, AnInvertedConditionCanAbortAndAParallelFailsWhenItsConditionDoes) {
     bool safe = true;
     bool rested = true;

@@ -89,6 +89,7 @@ TEST_F(TreeTest, EnablingTheTreeAgainStartsItFromTheRootAndForgetsWhatCameWhileI
     RunFrames(2);
     EXPECT_EQ(TakeTrace(), (Lines{"a starts", "a ends", "b starts"}));
 
+    tree.Send(slept);
     tree.SetEnabled(false);
     tree.Send(slept);
     EXPECT_EQ(TakeTrace(), (Lines{"b ends"}));
@@ -98,6 +99,23 @@ TEST_F(TreeTest, EnablingTheTreeAgainStartsItFromTheRootAndForgetsWhatCameWhileI
     RunFrames();
     EXPECT_EQ(TakeTrace(), (Lines{"a starts", "a ends", "b starts"}));
     EXPECT_EQ(treeStarts, 2);
+}
+
+TEST_F(TreeTest, ATreeThatSwitchesItselfOffInATickStopsThereAndEndsEachTaskOnce) {
+    TaskStatus walk = Running;
+    TaskStatus later = Running;
+    tree.SetRoot(Parallel({
+        Act("walk", walk),
+        Repeat(2, Cooldown(5, Action([&] { wolf.SetActive(false); }))),
+        Act("later", later),
+    }));
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), (Lines{"walk starts", "walk ends"}));
+    EXPECT_EQ(tree.Status(), Inactive);
+
+    wolf.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), (Lines{"walk starts", "walk ends"}));
 }
 
 TEST_F(TreeTest, ATreeTicksAtItsSetRateAndASettledTreeAllocatesNothing) {
