@@ -51,7 +51,8 @@ class IdleTask final : public ActionTask {
 
 // Succeeds once the event has been sent to the tree since this task last ended, and keeps its arguments in the given
 // variables (or drops those given none). As a conditional, it lets an abort interrupt whatever runs when the event
-// comes. What was sent before the tree was last enabled is not heard.
+// comes. What was sent before the tree was last enabled is not heard. Its run spends what it heard, so under a self
+// abort it would end its own branch on the next tick: let it abort lower priorities instead.
 template <class... Args>
 class ReceivedTask final : public ConditionTask {
 public:

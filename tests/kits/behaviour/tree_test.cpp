@@ -121,7 +121,7 @@ TEST_F(TreeTest, ATreeThatSwitchesItselfOffInATickStopsThereAndEndsEachTaskOnce)
 TEST_F(TreeTest, ATreeTicksAtItsSetRateAndASettledTreeAllocatesNothing) {
     int ticks = 0;
     tree.tickSeconds = 0.1f;
-    auto& stunned = tree.variables.Add<bool>("Stuned");
+    auto& stunned = tree.variables.Add<bool>("Stunned");
     tree.SetRoot(Parallel({
         Action([&] {
             ++ticks;
