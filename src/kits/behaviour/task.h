@@ -1,6 +1,7 @@
 // The pieces that a behaviour tree is made of: tasks that answer Running, Success or Failure each time they are ticked.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -69,7 +70,7 @@ private:
 // that are owned alone.
 class Branch {
 public:
-    template <class T>
+    template <std::derived_from<Task> T>
     Branch(std::unique_ptr<T> owned) : task(std::move(owned)) {}
 
     // An outline's braces give constant branches, so the task is moved out of a mutable member, once.
