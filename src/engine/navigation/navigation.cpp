@@ -119,8 +119,32 @@ void Navigation::BuildTile(TileKey key) {
     if (const dtTileRef old = mesh->getTileRefAt(x, z, 0)) mesh->removeTile(old, nullptr, nullptr);
     built.insert(key);
     const std::optional<TileData> data = builder.Build(x, z);
-    if (data && dtStatusFailed(mesh->addTile(data->bytes, data->size, DT_TILE_FREE_DATA, 0, nullptr)))
-        dtFree(data->bytes);
+    if (!data) return;
+    dtStatus added = mesh->addTile(data->bytes, data->size, DT_TILE_FREE_DATA, 0, nullptr);
+    if (dtStatusDetail(added, DT_OUT_OF_MEMORY) && DropFarthestTile())
+        added = mesh->addTile(data->bytes, data->size, DT_TILE_FREE_DATA, 0, nullptr);
+    if (dtStatusFailed(added)) dtFree(data->bytes);
+}
+
+bool Navigation::DropFarthestTile() {
+    const dtNavMesh& tiles = *mesh;
+    const dtMeshTile* farthest = nullptr;
+    float farthestDistance = -1;
+    for (int i = 0; i < tiles.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = tiles.getTile(i);
+        if (tile->header == nullptr) continue;
+        const Vec3 low{tile->header->bmin[0], 0, tile->header->bmin[2]};
+        const Vec3 high{tile->header->bmax[0], 0, tile->header->bmax[2]};
+        const Vec3 center = followed.value_or(Vec3{0}) * Vec3{1, 0, 1};
+        if (const float distance = glm::distance((low + high) / 2.0f, center); distance > farthestDistance) {
+            farthest = tile;
+            farthestDistance = distance;
+        }
+    }
+    if (farthest == nullptr) return false;
+    // Forgotten, so that it is built again when it is next near.
+    built.erase(KeyOf(farthest->header->x, farthest->header->y));
+    return dtStatusSucceed(mesh->removeTile(tiles.getTileRef(farthest), nullptr, nullptr));
 }
 
 std::optional<std::pair<std::uint32_t, Vec3>> Navigation::Nearest(Vec3 point, Vec3 extents) const {

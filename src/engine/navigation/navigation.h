@@ -54,6 +54,8 @@ private:
     void Step();
     std::optional<TileKey> NearestMissingTile() const;
     void BuildTile(TileKey key);
+    // When the mesh is full, the tile farthest from the followed point makes way.
+    bool DropFarthestTile();
     void MoveAgents();
     // Where the mesh is nearest to the point, within the extents.
     std::optional<std::pair<std::uint32_t, Vec3>> Nearest(Vec3 point, Vec3 extents) const;

@@ -19,7 +19,9 @@ NavigationSettings TestSettings() {
 // A flat square of ground, 30 m across, around the origin, and obstacles on the default layer.
 class NavigationTest : public PhysicsTest {
 protected:
-    NavigationTest() { AddBlock(root, {0, -0.5f, 0}, {30, 1, 30}, groundLayer); }
+    explicit NavigationTest(const NavigationSettings& settings = TestSettings()) : navigation(settings) {
+        AddBlock(root, {0, -0.5f, 0}, {30, 1, 30}, groundLayer);
+    }
     // The agents leave the crowd before it goes.
     ~NavigationTest() override { engine.Shutdown(); }
 
@@ -33,7 +35,7 @@ protected:
 
     static float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2{a.x - b.x, a.z - b.z}); }
 
-    Navigation navigation{TestSettings()};
+    Navigation navigation;
     std::vector<Vec3> corners;
 };
 
@@ -153,6 +155,31 @@ TEST_F(NavigationTest, TilesAreBuiltOneAFrameNearTheFollowedPoint) {
     EXPECT_TRUE(navigation.SamplePosition({1, 0, 1}, 1)) << "the nearest tile comes first";
     EXPECT_FALSE(navigation.SamplePosition({-1, 0, -1}, 1));
     EXPECT_FALSE(navigation.IsSettled());
+}
+
+// Room for the four tiles of one square of ground.
+class SmallMeshTest : public NavigationTest {
+protected:
+    SmallMeshTest() : NavigationTest(Small()) {}
+
+    static NavigationSettings Small() {
+        NavigationSettings settings = TestSettings();
+        settings.maxTiles = 4;
+        settings.tilesAround = 1;
+        return settings;
+    }
+};
+
+TEST_F(SmallMeshTest, WhenTheMeshIsFullTheTilesFarthestAwayMakeWay) {
+    AddBlock(root, {200, -0.5f, 0}, {30, 1, 30}, groundLayer);
+
+    for (const Vec3 followed : {Vec3{0}, Vec3{200, 0, 0}, Vec3{0}}) {
+        navigation.Follow(followed);
+        for (int frame = 0; frame < 50 && !navigation.IsSettled(); ++frame) RunFrames();
+        EXPECT_TRUE(navigation.SamplePosition(followed + Vec3{5, 0, 5}, 1)) << followed.x;
+        EXPECT_TRUE(navigation.SamplePosition(followed - Vec3{5, 0, 5}, 1)) << followed.x;
+        EXPECT_FALSE(navigation.SamplePosition(Vec3{200, 0, 0} - followed + Vec3{5, 0, 5}, 1)) << followed.x;
+    }
 }
 
 class AgentTest : public NavigationTest {
