@@ -9,7 +9,8 @@ namespace Tolvan {
 struct NavigationSettings {
     // A tile is tileCells cells square: 16 m of 0.4 m cells builds in well under a millisecond.
     float cellSize = 0.4f;
-    float cellHeight = 0.2f;
+    // Heights on the mesh lie up to a cell above the ground.
+    float cellHeight = 0.1f;
     int tileCells = 40;
     // Where tile (0, 0) begins.
     Vec3 origin{0};
