@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
 #include "engine/core/failure.h"
+#include "engine/core/time.h"
 #include "engine/navigation/navigation.h"
 
 #include <DetourCommon.h>
@@ -11,6 +12,8 @@ namespace {
 
 // Closer than this to where its path ends, an agent has arrived, whatever its stopping distance.
 constexpr float closeEnough = 0.1f;
+// Slower than this, it keeps the way it faces.
+constexpr float turningSpeed = 0.1f;
 
 float FlatDistance(Vec3 a, Vec3 b) {
     return glm::length(Vec2{a.x - b.x, a.z - b.z});
@@ -28,6 +31,7 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& original)
       height(original.height),
       acceleration(original.acceleration),
       stoppingDistance(original.stoppingDistance),
+      angularSpeed(original.angularSpeed),
       speed(original.speed) {}
 
 void NavMeshAgent::SetSpeed(float value) {
@@ -134,6 +138,7 @@ float NavMeshAgent::RemainingDistance() const {
 
 void NavMeshAgent::TookStep(Vec3 position) {
     GetNode().SetPosition(position);
+    TurnToVelocity();
     if (!destination || arrived) return;
     const dtCrowdAgent& walker = *Navigation::Instance().crowd->getAgent(index);
     if (walker.targetState != DT_CROWDAGENT_TARGET_VALID) return;
@@ -141,6 +146,17 @@ void NavMeshAgent::TookStep(Vec3 position) {
         arrived = true;
         Navigation::Instance().crowd->resetMoveTarget(index);
     }
+}
+
+void NavMeshAgent::TurnToVelocity() {
+    const Vec3 velocity = Velocity();
+    const Vec3 flat{velocity.x, 0, velocity.z};
+    if (angularSpeed <= 0 || glm::length(flat) < turningSpeed) return;
+    const Quat now = GetNode().Rotation();
+    const Quat wanted = LookRotation(flat);
+    const float left = glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(now, wanted)))));
+    const float turn = angularSpeed * static_cast<float>(Time::physicsStepSeconds);
+    GetNode().SetRotation(left <= turn ? wanted : glm::slerp(now, wanted, turn / left));
 }
 
 } // namespace Tolvan

@@ -19,6 +19,8 @@ public:
     float acceleration = 8;
     // It stops this far from its destination.
     float stoppingDistance = 0;
+    // Degrees a second, as it turns its node to face the way it walks; none leaves the node's rotation alone.
+    float angularSpeed = 360;
 
     float Speed() const { return speed; }
     void SetSpeed(float value);
@@ -43,6 +45,7 @@ private:
     void Disabled() override;
     void Apply() const;
     void TookStep(Vec3 position);
+    void TurnToVelocity();
 
     float speed = 3.5f;
     int index = -1;

@@ -210,9 +210,14 @@ TEST_F(AgentTest, AnAgentWalksAroundAWallAndStopsAtItsStoppingDistance) {
     ASSERT_TRUE(agent.SetDestination({5, 0, 0}));
 
     float farthestAround = 0;
+    int frames = 0;
     WalkUntilArrived({&agent}, [&] {
         farthestAround = std::max(farthestAround, std::abs(agent.GetNode().Position().z));
-        EXPECT_LE(glm::length(agent.Velocity()), 4.01f);
+        const Vec3 velocity = agent.Velocity();
+        EXPECT_LE(glm::length(velocity), 4.01f);
+        if (++frames > 30 && glm::length(velocity) > 1)
+            EXPECT_GT(glm::dot(agent.GetNode().Forward(), glm::normalize(velocity)), 0.8f)
+                << "it faces the way it walks";
     });
     EXPECT_GT(farthestAround, 10);
     const Vec3 at = agent.GetNode().Position();
