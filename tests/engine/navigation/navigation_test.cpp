@@ -267,6 +267,31 @@ TEST_F(AgentTest, AnAgentThatStartsBeforeItsTileStandsJoinsTheMeshWhenItIsBuilt)
     EXPECT_TRUE(agent.IsOnNavMesh());
 }
 
+// As a pooled enemy is: cloned from its template, and switched off and on again somewhere else.
+TEST_F(AgentTest, AClonedAgentKeepsItsMeasuresAndWalksOnItsOwn) {
+    Settle();
+    NavMeshAgent& original = AddAgent({-5, 0, -5});
+    original.stoppingDistance = 0.5f;
+    original.SetSpeed(2);
+    ASSERT_TRUE(original.SetDestination({5, 0, -5}));
+    Node& copyNode = original.GetNode().Clone();
+    copyNode.SetPosition({-5, 0, 5});
+    copyNode.SetActive(true);
+    NavMeshAgent& copy = *copyNode.Get<NavMeshAgent>();
+    EXPECT_FLOAT_EQ(copy.stoppingDistance, 0.5f);
+    EXPECT_FLOAT_EQ(copy.Speed(), 2);
+    EXPECT_FALSE(copy.Destination());
+    ASSERT_TRUE(copy.IsOnNavMesh());
+
+    copyNode.SetActive(false);
+    copyNode.SetPosition({5, 0, 5});
+    copyNode.SetActive(true);
+    ASSERT_TRUE(copy.SetDestination({-5, 0, 5}));
+    WalkUntilArrived({&original, &copy});
+    EXPECT_LT(FlatDistance(original.GetNode().Position(), {5, 0, -5}), 0.55f);
+    EXPECT_LT(FlatDistance(copyNode.Position(), {-5, 0, 5}), 0.55f);
+}
+
 TEST_F(AgentTest, OnceTheTilesStandAFrameAllocatesNothing) {
     AddBlock(root, {0, 1.5f, 0}, {1, 3, 20});
     Settle();
