@@ -14,6 +14,8 @@ public:
     // A copy keeps the measures and none of the walking.
     NavMeshAgent(const NavMeshAgent& original);
 
+    // The measures count from when it is enabled or its speed is set. The mesh keeps walls at the distance of the
+    // navigation's own agent radius, so one that is wider may brush them.
     float radius = 0.4f;
     float height = 1.8f;
     float acceleration = 8;

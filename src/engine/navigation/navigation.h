@@ -1,6 +1,6 @@
 // The navigation mesh around a followed point, the paths across it and the crowd of agents that walk it.
 // Each frame builds at most one tile, and each physics step moves the agents. Once the tiles near the followed
-// point stand, neither allocates.
+// point stand, neither allocates. Its agents must leave before it goes, so shut the engine down first.
 #pragma once
 
 #include "engine/core/object.h"
