@@ -60,17 +60,21 @@ Navigation::TileKey Navigation::KeyOf(int x, int z) {
     return (static_cast<TileKey>(x) << 32) | static_cast<std::uint32_t>(z);
 }
 
+void Navigation::Follow(Vec3 point) {
+    if (IsFinite(point)) followed = point;
+}
+
 void Navigation::Rebuild(const Bounds& region) {
     // A tile is built with a border, so a change just outside it reaches into it too.
     const float margin = static_cast<float>(builder.BorderCells()) * settings.cellSize;
-    const float size = settings.TileSize();
-    const Vec3 low = region.min - settings.origin - margin;
-    const Vec3 high = region.max - settings.origin + margin;
-    for (int x = TileIndex(low.x, size); x <= TileIndex(high.x, size); ++x)
-        for (int z = TileIndex(low.z, size); z <= TileIndex(high.z, size); ++z)
-            if (const TileKey key = KeyOf(x, z);
-                built.contains(key) && std::ranges::find(waiting, key) == waiting.end())
-                waiting.push_back(key);
+    for (const TileKey key : built) {
+        const Bounds reach = TileOf(key).Grown(margin);
+        if (reach.Overlaps(region) && std::ranges::find(waiting, key) == waiting.end()) waiting.push_back(key);
+    }
+}
+
+Bounds Navigation::TileOf(TileKey key) const {
+    return builder.TileBounds(static_cast<int>(key >> 32), static_cast<std::int32_t>(key & 0xffffffff));
 }
 
 void Navigation::BuildNext() {
@@ -115,7 +119,7 @@ std::optional<Navigation::TileKey> Navigation::NearestMissingTile() const {
 
 void Navigation::BuildTile(TileKey key) {
     const auto x = static_cast<int>(key >> 32);
-    const auto z = static_cast<int>(static_cast<std::int32_t>(key & 0xffffffff));
+    const auto z = static_cast<std::int32_t>(key & 0xffffffff);
     if (const dtTileRef old = mesh->getTileRefAt(x, z, 0)) mesh->removeTile(old, nullptr, nullptr);
     built.insert(key);
     const std::optional<TileData> data = builder.Build(x, z);

@@ -31,7 +31,7 @@ public:
 
     const NavigationSettings& Settings() const { return settings; }
 
-    void Follow(Vec3 point) { followed = point; }
+    void Follow(Vec3 point);
     // Builds again, one a frame, those tiles that reach into the region and stand already, as where a building
     // changed. The others are built when they are first needed.
     void Rebuild(const Bounds& region);
@@ -50,6 +50,7 @@ private:
     using TileKey = std::int64_t;
 
     static TileKey KeyOf(int x, int z);
+    Bounds TileOf(TileKey key) const;
     void BuildNext();
     void Step();
     std::optional<TileKey> NearestMissingTile() const;

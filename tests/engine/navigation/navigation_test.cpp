@@ -142,6 +142,11 @@ TEST_F(NavigationTest, ATileIsBuiltAgainWhereABlockWasAdded) {
     RunFrames();
     EXPECT_EQ(Path({-5, 0, 0}, {5, 0, 0}), PathStatus::Complete) << "only what is asked for is built again";
 
+    const float nothing = std::numeric_limits<float>::quiet_NaN();
+    navigation.Rebuild(Bounds{});
+    navigation.Rebuild({Vec3{nothing}, Vec3{nothing}});
+    navigation.Follow(Vec3{nothing});
+    EXPECT_TRUE(navigation.IsSettled());
     navigation.Rebuild(wall.WorldBounds());
     EXPECT_FALSE(navigation.IsSettled());
     Settle();
