@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <unordered_set>
 
 class dtCrowd;        // NOLINT(readability-identifier-naming)
@@ -38,8 +37,8 @@ public:
     // Whether every tile near the followed point stands as its world is now.
     bool IsSettled() const;
 
-    // A partial path leads as close to the end as the mesh allows. The corners run from the start to the path's
-    // end; an invalid one has none.
+    // A partial path ends where the connected part of the mesh comes near the end. The corners run from the start to
+    // the path's end; an invalid one has none.
     PathStatus FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const;
     // The nearest point on the mesh within the radius.
     std::optional<Vec3> SamplePosition(Vec3 point, float radius) const;
