@@ -1,0 +1,54 @@
+#include "kits/building/surface_probe.h"
+
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Tolvan {
+namespace {
+
+// A probe starts this far above the origin, so that a piece sunk a little into the ground still finds it.
+constexpr float lift = 0.25f;
+
+bool IsWithin(const Node& node, const Node& above) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at == &above) return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<BuildingPiece*> PiecesNear(const OrientedBox& box, const Node& besides) {
+    std::array<Collider*, 128> found{};
+    std::vector<BuildingPiece*> pieces;
+    for (Collider* collider : Physics::OverlapBox(box, QueryFilter(LayerMask::All(), Triggers::Include), found)) {
+        auto* piece = collider->GetNode().FindAbove<BuildingPiece>();
+        if (piece && piece->State() == PieceState::Placed && &piece->GetNode() != &besides &&
+            std::ranges::count(pieces, piece) == 0)
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+std::vector<BuildingPiece*> PiecesNear(const Bounds& region, const Node& besides) {
+    return PiecesNear(OrientedBox{region.Center(), region.Size() / 2.0f}, besides);
+}
+
+Collider* SurfaceUnder(const BuildingPiece& piece, float reach) {
+    const Node& own = piece.GetNode();
+    Vec3 from = own.Position() + Axis::up * lift;
+    float left = lift + reach;
+    // The ray passes through the piece's own colliders, a step at a time.
+    for (int tries = 0; tries < 8 && left > 0; ++tries) {
+        const auto hit = Physics::Raycast(from, -Axis::up, left, QueryFilter{});
+        if (!hit) return nullptr;
+        if (!IsWithin(hit->collider->GetNode(), own)) return hit->collider;
+        const float past = hit->distance + 0.001f;
+        from -= Axis::up * past;
+        left -= past;
+    }
+    return nullptr;
+}
+
+} // namespace Tolvan

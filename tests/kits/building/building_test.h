@@ -1,0 +1,100 @@
+// A fixture with buildable ground and a builder that knows a foundation, a floor and a wall, far enough from the origin
+// for rounding to matter. Foundations stand on the ground; floors hang from the edges of foundations and floors;
+// walls stand on those edges and on each other.
+#pragma once
+
+#include "kits/building/builder.h"
+#include "kits/building/piece_conditions.h"
+#include "support/physics_test.h"
+
+namespace Tolvan {
+
+class BuildingTest : public PhysicsTest {
+protected:
+    static constexpr Vec3 home{300, 20, -150};
+    static constexpr int groundLayer = 1;
+
+    BuildingTest() {
+        Node& ground = AddBlock(root, home - Axis::up, {200, 2, 200}, groundLayer).GetNode();
+        ground.name = "Ground";
+        builder.Define("Foundation", [](Node& node) {
+            Solid(node, {0, 0.5f, 0}, {3, 1, 3});
+            auto& piece = node.Add<BuildingPiece>();
+            Edges(piece, 1.5f, 1, "FoundationEdge", {"FoundationEdge", "FloorEdge"});
+            auto& collision = node.Add<CollisionCondition>();
+            collision.requiresBuildableSurface = true;
+            collision.buildableLayers = {groundLayer};
+            node.Add<PhysicsCondition>();
+        });
+        builder.Define("Floor", [](Node& node) {
+            Solid(node, {0, -0.1f, 0}, {3, 0.2f, 3});
+            auto& piece = node.Add<BuildingPiece>();
+            piece.needsSocket = true;
+            Edges(piece, 1.5f, 0, "FloorEdge", {"FloorEdge"});
+            node.Add<CollisionCondition>();
+            node.Add<PhysicsCondition>();
+        });
+        builder.Define("Wall", [](Node& node) {
+            Solid(node, {0, 1.25f, 0}, {3, 2.5f, 0.2f});
+            auto& piece = node.Add<BuildingPiece>();
+            piece.needsSocket = true;
+            piece.sockets = {{"WallBottom", Vec3{0}, noRotation, {}},
+                             {"WallTop", {0, 2.5f, 0}, noRotation, {"WallBottom"}}};
+            node.Add<CollisionCondition>();
+            node.Add<PhysicsCondition>();
+        });
+        node.SetActive(true);
+        builder.OnPiecePlaced.Add(this, [this](BuildingPiece& piece, const SocketRef& socket) {
+            placed.emplace_back(piece);
+            sockets.push_back(socket);
+        });
+        builder.OnPieceFailedToPlace.Add(this, [this](BuildingPiece& piece) { failed.emplace_back(piece); });
+        RunFrames();
+    }
+
+    // Looks straight down at the place, from above.
+    void AimAt(Vec2 place) { builder.Aim(home + Vec3{place.x, 6, place.y}, -Axis::up); }
+
+    void Choose(std::string_view name) {
+        builder.SetMode(BuildMode::None);
+        builder.Select(builder.FindTemplate(name));
+        builder.SetMode(BuildMode::Placement);
+    }
+
+    // The piece placed there, which the test requires.
+    BuildingPiece& PlaceAt(std::string_view name, Vec2 place) {
+        Choose(name);
+        AimAt(place);
+        const std::size_t before = placed.size();
+        builder.Place();
+        Require(placed.size() == before + 1, "the piece could not be placed");
+        return *placed.back();
+    }
+
+    Vec3 PreviewPlace() const { return builder.Preview()->GetNode().Position() - home; }
+
+    Node& node = root.AddInactiveChild("Builder");
+    Builder& builder = node.Add<Builder>();
+    std::vector<Ref<BuildingPiece>> placed;
+    std::vector<SocketRef> sockets;
+    std::vector<Ref<BuildingPiece>> failed;
+
+private:
+    static void Solid(Node& node, Vec3 center, Vec3 size) {
+        auto& box = node.Add<BoxCollider>();
+        box.center = center;
+        box.size = size;
+    }
+
+    // A socket of the kind, and a slot for a wall, in the middle of each edge of a square, facing out.
+    static void Edges(BuildingPiece& piece, float half, float height, const std::string& kind,
+                      const std::vector<std::string>& accepts) {
+        for (const Vec3 out : {Axis::forward, Axis::right, -Axis::forward, -Axis::right}) {
+            const Vec3 place = out * half + Axis::up * height;
+            piece.sockets.push_back({kind, place, LookRotation(out), accepts});
+            piece.sockets.push_back({"WallSlot", place, LookRotation(out), {"WallBottom"}});
+        }
+    }
+};
+
+} // namespace Tolvan
