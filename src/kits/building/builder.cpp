@@ -138,19 +138,22 @@ void Builder::FollowAim() {
     node.SetPosition(snap ? snap->pose.position : aimed);
     node.SetRotation(snap ? snap->pose.rotation : unsnapped);
 
-    valid = (snap || !preview->needsSocket) && std::ranges::all_of(preview->Conditions(), [&](PieceCondition* rule) {
-                return rule->Allows(*preview, snap.has_value());
-            });
+    valid = snap || !preview->needsSocket;
+    node.ForEachComponent([&](Component& component) {
+        if (const auto* rule = dynamic_cast<const PieceCondition*>(&component))
+            valid = valid && rule->Allows(*preview, snap.has_value());
+    });
     Tint();
 }
 
-std::optional<Builder::Snap> Builder::NearestSocket(Vec3 from, Vec3 to, const Quat& unsnapped) const {
+std::optional<Builder::Snap> Builder::NearestSocket(Vec3 from, Vec3 to, const Quat& unsnapped) {
     const Quat halfTurn = glm::angleAxis(std::numbers::pi_v<float>, Axis::up);
     Bounds region;
     region.Include(from);
     region.Include(to);
     std::optional<Snap> best;
-    for (BuildingPiece* piece : PiecesNear(region.Grown(snapRadius), preview->GetNode())) {
+    PiecesNear(region.Grown(snapRadius), preview->GetNode(), nearby);
+    for (BuildingPiece* piece : nearby) {
         for (int index = 0; index < static_cast<int>(piece->sockets.size()); ++index) {
             if (!piece->IsSocketFree(index)) continue;
             const Transform socket = piece->SocketPose(index);
@@ -173,8 +176,8 @@ std::optional<Builder::Snap> Builder::NearestSocket(Vec3 from, Vec3 to, const Qu
 }
 
 void Builder::Tint() const {
-    for (const Ref<MeshRenderer>& renderer : preview->GetNode().FindAllBelow<MeshRenderer>())
-        renderer->tint = valid ? validTint : invalidTint;
+    ForEachBelow<MeshRenderer>(preview->GetNode(),
+                               [this](MeshRenderer& renderer) { renderer.tint = valid ? validTint : invalidTint; });
 }
 
 } // namespace Tolvan

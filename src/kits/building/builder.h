@@ -72,7 +72,7 @@ private:
     void RefreshPreview();
     void DropPreview();
     void FollowAim();
-    std::optional<Snap> NearestSocket(Vec3 from, Vec3 to, const Quat& unsnapped) const;
+    std::optional<Snap> NearestSocket(Vec3 from, Vec3 to, const Quat& unsnapped);
     void Tint() const;
 
     Ref<Node> templates;
@@ -85,6 +85,8 @@ private:
     Quat turn = noRotation;
     SocketRef snapped;
     bool valid = false;
+    // Kept, with its room, from one move of the preview to the next.
+    std::vector<BuildingPiece*> nearby;
 };
 
 } // namespace Tolvan

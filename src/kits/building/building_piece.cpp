@@ -91,9 +91,11 @@ void BuildingPiece::Started() {
 void BuildingPiece::Settle() {
     state = PieceState::Placed;
     const auto* collision = FindCondition<CollisionCondition>();
+    std::vector<BuildingPiece*> nearby;
     for (int own = 0; own < static_cast<int>(sockets.size()); ++own) {
         const Vec3 place = SocketPose(own).position;
-        for (BuildingPiece* other : PiecesNear(Bounds{place, place}.Grown(meeting), GetNode())) {
+        PiecesNear(Bounds{place, place}.Grown(meeting), GetNode(), nearby);
+        for (BuildingPiece* other : nearby) {
             for (int theirs = 0; theirs < static_cast<int>(other->sockets.size()); ++theirs) {
                 const PieceSocket& mine = sockets[static_cast<std::size_t>(own)];
                 const PieceSocket& their = other->sockets[static_cast<std::size_t>(theirs)];

@@ -40,17 +40,18 @@ Collider* CollisionCondition::SurfaceBelow(const BuildingPiece& piece) const {
 
 bool CollisionCondition::Overlaps(const BuildingPiece& preview) const {
     std::array<Collider*, 8> found{};
-    for (const Ref<ConvexCollider>& own : preview.GetNode().FindAllBelow<ConvexCollider>()) {
-        if (own->isTrigger) continue;
-        for (const Collider* other : Physics::OverlapBox(Shrunk(*own, tolerance), blockingLayers, found)) {
+    bool overlaps = false;
+    ForEachBelow<ConvexCollider>(preview.GetNode(), [&](const ConvexCollider& own) {
+        if (own.isTrigger || overlaps) return;
+        for (const Collider* other : Physics::OverlapBox(Shrunk(own, tolerance), blockingLayers, found)) {
             // A piece that must stand on the ground may sink into it.
             if (requiresBuildableSurface && buildableLayers.Contains(other->Layer()) &&
                 !other->GetNode().FindAbove<BuildingPiece>())
                 continue;
-            if (&other->GetNode() != &own->GetNode()) return true;
+            overlaps = overlaps || &other->GetNode() != &own.GetNode();
         }
-    }
-    return false;
+    });
+    return overlaps;
 }
 
 void PhysicsCondition::SetSleeping(bool value) {

@@ -19,20 +19,16 @@ bool IsWithin(const Node& node, const Node& above) {
 
 } // namespace
 
-std::vector<BuildingPiece*> PiecesNear(const OrientedBox& box, const Node& besides) {
-    std::array<Collider*, 128> found{};
-    std::vector<BuildingPiece*> pieces;
-    for (Collider* collider : Physics::OverlapBox(box, QueryFilter(LayerMask::All(), Triggers::Include), found)) {
+void PiecesNear(const Bounds& region, const Node& besides, std::vector<BuildingPiece*>& pieces) {
+    std::array<Collider*, 128> colliders{};
+    const OrientedBox box{region.Center(), region.Size() / 2.0f};
+    pieces.clear();
+    for (Collider* collider : Physics::OverlapBox(box, QueryFilter(LayerMask::All(), Triggers::Include), colliders)) {
         auto* piece = collider->GetNode().FindAbove<BuildingPiece>();
         if (piece && piece->State() == PieceState::Placed && &piece->GetNode() != &besides &&
             std::ranges::count(pieces, piece) == 0)
             pieces.push_back(piece);
     }
-    return pieces;
-}
-
-std::vector<BuildingPiece*> PiecesNear(const Bounds& region, const Node& besides) {
-    return PiecesNear(OrientedBox{region.Center(), region.Size() / 2.0f}, besides);
 }
 
 Collider* SurfaceUnder(const BuildingPiece& piece, float reach) {

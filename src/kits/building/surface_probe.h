@@ -8,9 +8,18 @@ namespace Tolvan {
 
 class Collider;
 
-// The placed pieces with a live collider in the box, each once, other than the given piece.
-std::vector<BuildingPiece*> PiecesNear(const OrientedBox& box, const Node& besides);
-std::vector<BuildingPiece*> PiecesNear(const Bounds& region, const Node& besides);
+// Fills the list with the placed pieces that have a live collider in the region, each once, other than the given
+// piece. The list keeps its room, so that a preview that moves every frame asks for none.
+void PiecesNear(const Bounds& region, const Node& besides, std::vector<BuildingPiece*>& pieces);
+
+// Every component of the kind on the node and the active nodes below it, without gathering them first.
+template <class T>
+void ForEachBelow(const Node& node, const auto& visit) {
+    node.ForEachComponent([&visit](Component& component) {
+        if (auto* match = dynamic_cast<T*>(&component)) visit(*match);
+    });
+    node.ForEachActiveChild([&visit](const Node& child) { ForEachBelow<T>(child, visit); });
+}
 
 // The first solid collider straight below the piece's origin, within the reach, other than the piece's own.
 Collider* SurfaceUnder(const BuildingPiece& piece, float reach);

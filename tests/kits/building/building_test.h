@@ -3,6 +3,8 @@
 // walls stand on those edges and on each other.
 #pragma once
 
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "kits/building/builder.h"
 #include "kits/building/piece_conditions.h"
 #include "support/physics_test.h"
@@ -25,6 +27,8 @@ protected:
             collision.requiresBuildableSurface = true;
             collision.buildableLayers = {groundLayer};
             node.Add<PhysicsCondition>();
+            node.AddChild("Look").Add<MeshRenderer>(
+                MakeMesh(std::array{Face{{Corner{{0, 1, 0}}, Corner{{0, 1, 1}}, Corner{{1, 1, 0}}}}}));
         });
         builder.Define("Floor", [](Node& node) {
             Solid(node, {0, -0.1f, 0}, {3, 0.2f, 3});
@@ -73,6 +77,7 @@ protected:
 
     Vec3 PreviewPlace() const { return builder.Preview()->GetNode().Position() - home; }
 
+    Graphics graphics;
     Node& node = root.AddInactiveChild("Builder");
     Builder& builder = node.Add<Builder>();
     std::vector<Ref<BuildingPiece>> placed;

@@ -1,4 +1,5 @@
 #include "building_test.h"
+#include "support/allocations.h"
 
 namespace Tolvan {
 namespace {
@@ -120,6 +121,24 @@ TEST_F(BuildingTest, APieceMaySinkIntoWhatItTouchesOnlyByTheTolerance) {
     builder.Place();
     EXPECT_THAT(placed, IsEmpty());
     EXPECT_THAT(failed, ElementsAre(builder.FindTemplate("Floor")));
+}
+
+TEST_F(BuildingTest, ThePreviewIsSeeThroughTintedByWhereItIsAndFollowsTheAimWithoutAllocating) {
+    PlaceAt("Foundation", {0, 0});
+    const auto look = [this] { return builder.Preview()->GetNode().FindBelow<MeshRenderer>(); };
+    EXPECT_EQ(look()->shading, Shading::Translucent);
+    EXPECT_EQ(look()->tint, builder.invalidTint);
+    AimAt({0, 6});
+    EXPECT_EQ(look()->tint, builder.validTint);
+    const MeshRenderer& placedLook = *placed.back()->GetNode().FindBelow<MeshRenderer>();
+    EXPECT_EQ(placedLook.shading, Shading::Lit);
+    EXPECT_EQ(placedLook.tint, Colors::white);
+
+    Choose("Floor");
+    EXPECT_EQ(AllocationsDuring([this] {
+                  for (const Vec2 aim : {Vec2{0.4f, 1.5f}, Vec2{20, 0}, Vec2{1.2f, 0.3f}}) AimAt(aim);
+              }),
+              0);
 }
 
 TEST_F(BuildingTest, ThePreviewTurnsBySteps) {
