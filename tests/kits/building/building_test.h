@@ -22,7 +22,7 @@ protected:
         builder.Define("Foundation", [](Node& node) {
             Solid(node, {0, 0.5f, 0}, {3, 1, 3});
             auto& piece = node.Add<BuildingPiece>();
-            Edges(piece, 1.5f, 1, "FoundationEdge", {"FoundationEdge", "FloorEdge"});
+            Edges(piece, 1.5f, 1, "FoundationEdge", {"FoundationEdge", "FloorEdge", "StairsTop"});
             auto& collision = node.Add<CollisionCondition>();
             collision.requiresBuildableSurface = true;
             collision.buildableLayers = {groundLayer};
@@ -45,6 +45,18 @@ protected:
             piece.sockets = {{"WallBottom", Vec3{0}, noRotation, {}},
                              {"WallTop", {0, 2.5f, 0}, noRotation, {"WallBottom"}}};
             node.Add<CollisionCondition>();
+            node.Add<PhysicsCondition>();
+        });
+        // A ramp 3 m long up to the edge of a foundation, which may rest on the ground.
+        builder.Define("Stairs", [](Node& node) {
+            const Quat slope = FromEuler({-glm::degrees(std::atan(1.0f / 3)), 0, 0});
+            Node& ramp = node.AddChild("Ramp");
+            ramp.SetLocal({Vec3{0, 0.5f, 0} - slope * Axis::up * 0.1f, slope});
+            Solid(ramp, Vec3{0}, {2, 0.2f, 3.1f});
+            auto& piece = node.Add<BuildingPiece>();
+            piece.needsSocket = true;
+            piece.sockets = {{"StairsTop", {0, 1, 1.5f}, noRotation, {}}};
+            node.Add<CollisionCondition>().blockingLayers = ~LayerMask{groundLayer};
             node.Add<PhysicsCondition>();
         });
         node.SetActive(true);
