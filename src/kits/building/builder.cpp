@@ -148,11 +148,12 @@ void Builder::FollowAim() {
 
 std::optional<Builder::Snap> Builder::NearestSocket(Vec3 from, Vec3 to, const Quat& unsnapped) {
     const Quat halfTurn = glm::angleAxis(std::numbers::pi_v<float>, Axis::up);
-    Bounds region;
-    region.Include(from);
-    region.Include(to);
+    // A beam around the aim, which in a large base holds far fewer pieces than the box around it.
+    const float length = glm::distance(from, to);
+    const OrientedBox beam{
+        (from + to) / 2.0f, {snapRadius, snapRadius, length / 2 + snapRadius}, LookRotation(to - from)};
     std::optional<Snap> best;
-    PiecesNear(region.Grown(snapRadius), preview->GetNode(), nearby);
+    PiecesNear(beam, preview->GetNode(), nearby);
     for (BuildingPiece* piece : nearby) {
         for (int index = 0; index < static_cast<int>(piece->sockets.size()); ++index) {
             if (!piece->IsSocketFree(index)) continue;

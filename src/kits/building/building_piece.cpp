@@ -45,6 +45,14 @@ const PieceSocket& SocketRef::Socket() const {
     return piece->sockets.at(static_cast<std::size_t>(index));
 }
 
+BuildingPiece::BuildingPiece(const BuildingPiece& original)
+    : Component(original),
+      name(original.name),
+      needsSocket(original.needsSocket),
+      rotationAxis(original.rotationAxis),
+      rotationStepDegrees(original.rotationStepDegrees),
+      sockets(original.sockets) {}
+
 void BuildingPiece::Remove() {
     if (state != PieceState::Placed) return;
     std::vector<BuildingPiece*> held = Holders();

@@ -46,6 +46,10 @@ struct SocketRef {
 
 class BuildingPiece final : public Component, public Cloneable {
 public:
+    BuildingPiece() = default;
+    // A copy is a template, whatever the original was: it has yet to find its own place in a structure.
+    BuildingPiece(const BuildingPiece& original);
+
     std::string name;
     // Such a piece is placed only where one of its sockets meets a free socket of a placed piece.
     bool needsSocket = false;

@@ -20,10 +20,14 @@ bool IsWithin(const Node& node, const Node& above) {
 } // namespace
 
 void PiecesNear(const Bounds& region, const Node& besides, std::vector<BuildingPiece*>& pieces) {
-    std::array<Collider*, 128> colliders{};
-    const OrientedBox box{region.Center(), region.Size() / 2.0f};
+    PiecesNear(OrientedBox{region.Center(), region.Size() / 2.0f}, besides, pieces);
+}
+
+void PiecesNear(const OrientedBox& region, const Node& besides, std::vector<BuildingPiece*>& pieces) {
+    std::array<Collider*, 256> colliders{};
     pieces.clear();
-    for (Collider* collider : Physics::OverlapBox(box, QueryFilter(LayerMask::All(), Triggers::Include), colliders)) {
+    for (Collider* collider :
+         Physics::OverlapBox(region, QueryFilter(LayerMask::All(), Triggers::Include), colliders)) {
         auto* piece = collider->GetNode().FindAbove<BuildingPiece>();
         if (piece && piece->State() == PieceState::Placed && &piece->GetNode() != &besides &&
             std::ranges::count(pieces, piece) == 0)

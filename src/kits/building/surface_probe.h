@@ -10,6 +10,7 @@ class Collider;
 
 // Fills the list with the placed pieces that have a live collider in the region, each once, other than the given
 // piece. The list keeps its room, so that a preview that moves every frame asks for none.
+void PiecesNear(const OrientedBox& region, const Node& besides, std::vector<BuildingPiece*>& pieces);
 void PiecesNear(const Bounds& region, const Node& besides, std::vector<BuildingPiece*>& pieces);
 
 // Every component of the kind on the node and the active nodes below it, without gathering them first.
