@@ -97,8 +97,10 @@ BuildingPiece& Builder::MakePiece(const BuildingPiece& piece, Vec3 position, Qua
     node.SetParent(Holder(), Keep::Local);
     node.SetPosition(position);
     node.SetRotation(rotation);
+    auto& made = *node.Get<BuildingPiece>();
+    made.builder = *this;
     node.SetActive(true);
-    return *node.Get<BuildingPiece>();
+    return made;
 }
 
 void Builder::RefreshPreview() {

@@ -30,6 +30,9 @@ public:
     Event<BuildingPiece&, const SocketRef&> OnPiecePlaced;
     // The template of a preview that was to be placed where it may not stand.
     Event<BuildingPiece&> OnPieceFailedToPlace;
+    // Around a piece that it made, which has joined the structure, been removed or begun to fall: what walks around
+    // the buildings must look there again.
+    Event<const Bounds&> OnStructureChanged;
 
     // The recipe fills a node with a BuildingPiece and what it looks and feels like. Names are unique.
     void Define(const std::string& name, const Template& recipe);

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "kits/building/builder.h"
 #include "kits/building/piece_conditions.h"
 #include "kits/building/surface_probe.h"
 
@@ -58,6 +59,7 @@ void BuildingPiece::Remove() {
     std::vector<BuildingPiece*> held = Holders();
     LetGo();
     state = PieceState::Removed;
+    Announce();
     BringDownUnsupported(held);
 }
 
@@ -118,6 +120,11 @@ void BuildingPiece::Settle() {
     BuildingPiece* standsOn = below ? below->GetNode().FindAbove<BuildingPiece>() : nullptr;
     if (standsOn && standsOn->state == PieceState::Placed) JoinTo(*standsOn, -1, -1);
     onGround = (collision && collision->requiresBuildableSurface) || joins.empty();
+    Announce();
+}
+
+void BuildingPiece::Announce() const {
+    if (builder) builder->OnStructureChanged.Raise(WorldBoundsOf(GetNode()));
 }
 
 void BuildingPiece::JoinTo(BuildingPiece& other, int ownSocket, int otherSocket) {
@@ -134,6 +141,7 @@ void BuildingPiece::LetGo() {
 void BuildingPiece::Fall() {
     LetGo();
     state = PieceState::Removed;
+    Announce();
     Node& node = GetNode();
     for (const Ref<Collider>& collider : node.FindAllBelow<Collider>()) collider->SetEnabled(false);
     auto* physics = FindCondition<PhysicsCondition>();

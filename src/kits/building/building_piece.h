@@ -9,6 +9,7 @@
 
 namespace Tolvan {
 
+class Builder;
 class PieceCondition;
 
 // A place on a piece where another piece may join it.
@@ -104,7 +105,11 @@ private:
     void Fall();
     bool IsAsleep() const;
 
+    void Announce() const;
+
     std::vector<Join> joins;
+    // The one that made it, which tells of each change to the structure.
+    Ref<Builder> builder;
     PieceState state = PieceState::Template;
     bool onGround = false;
 };

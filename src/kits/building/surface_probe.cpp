@@ -35,6 +35,17 @@ void PiecesNear(const OrientedBox& region, const Node& besides, std::vector<Buil
     }
 }
 
+Bounds WorldBoundsOf(const Node& node) {
+    Bounds bounds;
+    ForEachBelow<Collider>(node, [&bounds](const Collider& collider) {
+        if (!collider.IsLive()) return;
+        const Bounds own = collider.WorldBounds();
+        bounds.Include(own.min);
+        bounds.Include(own.max);
+    });
+    return bounds;
+}
+
 Collider* SurfaceUnder(const BuildingPiece& piece, float reach) {
     const Node& own = piece.GetNode();
     Vec3 from = own.Position() + Axis::up * lift;

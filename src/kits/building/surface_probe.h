@@ -13,6 +13,9 @@ class Collider;
 void PiecesNear(const OrientedBox& region, const Node& besides, std::vector<BuildingPiece*>& pieces);
 void PiecesNear(const Bounds& region, const Node& besides, std::vector<BuildingPiece*>& pieces);
 
+// Around the live colliders of the node and those below it.
+Bounds WorldBoundsOf(const Node& node);
+
 // Every component of the kind on the node and the active nodes below it, without gathering them first.
 template <class T>
 void ForEachBelow(const Node& node, const auto& visit) {

@@ -165,9 +165,13 @@ TEST_F(BuildingTest, ThePreviewTurnsBySteps) {
 
 TEST_F(BuildingTest, APiecePutBackFromASaveJoinsTheStructureInItsFirstFrame) {
     BuildingPiece& foundation = PlaceAt("Foundation", {0, 0});
+    int changes = 0;
+    builder.OnStructureChanged.Add(this, [&changes] { ++changes; });
     BuildingPiece& floor = builder.MakePiece(*builder.FindTemplate("Floor"), home + Vec3{3, 1, 0}, noRotation);
     EXPECT_EQ(floor.State(), PieceState::Template);
+    EXPECT_EQ(changes, 0);
     RunFrames();
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(floor.State(), PieceState::Placed);
     EXPECT_THAT(floor.Holders(), ElementsAre(&foundation));
     EXPECT_THAT(foundation.Holders(), ElementsAre(&floor));

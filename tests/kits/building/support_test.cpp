@@ -15,6 +15,7 @@ protected:
             physics->OnAffectedByPhysics.Add(this, [this, piece] { fell.push_back(piece->name); });
             conditions.emplace_back(*physics);
         }
+        builder.OnStructureChanged.Add(this, [this](const Bounds& where) { changes.push_back(where); });
     }
 
     void ExpectStanding(std::initializer_list<BuildingPiece*> pieces) {
@@ -30,6 +31,7 @@ protected:
     BuildingPiece& betweenWall = PlaceAt("Wall", {1.4f, 3.2f});
     std::vector<Ref<PhysicsCondition>> conditions;
     std::vector<std::string> fell;
+    std::vector<Bounds> changes;
 };
 
 TEST_F(SupportTest, RemovingAFoundationBringsDownWhatStoodOnlyOnItButNotWhatAnotherFoundationHolds) {
@@ -40,6 +42,10 @@ TEST_F(SupportTest, RemovingAFoundationBringsDownWhatStoodOnlyOnItButNotWhatAnot
     EXPECT_EQ(first.State(), PieceState::Removed);
     EXPECT_TRUE(first.Exists());
     EXPECT_THAT(fell, UnorderedElementsAre("Wall", "Floor", "Wall"));
+    // Where the paths around the buildings must be looked at again: the foundation, and each piece that fell.
+    ASSERT_EQ(changes.size(), 4);
+    EXPECT_THAT(changes[0].min - home, IsNear(Vec3{-1.5f, 0, -1.5f}));
+    EXPECT_THAT(changes[0].max - home, IsNear(Vec3{1.5f, 1, 1.5f}));
     for (BuildingPiece* piece : {&wall, &outer, &outerWall}) EXPECT_EQ(piece->State(), PieceState::Removed);
     ExpectStanding({&second, &between, &betweenWall});
     EXPECT_THAT(between.Holders(), UnorderedElementsAre(&second, &betweenWall));
