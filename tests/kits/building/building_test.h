@@ -1,6 +1,6 @@
 // A fixture with buildable ground and a builder that knows a foundation, a floor and a wall, far enough from the origin
 // for rounding to matter. Foundations stand on the ground; floors hang from the edges of foundations and floors;
-// walls stand on those edges and on each other.
+// walls stand on those edges and on each other; a chest stands on any of them.
 #pragma once
 
 #include "engine/render/graphics.h"
@@ -57,6 +57,13 @@ protected:
             piece.needsSocket = true;
             piece.sockets = {{"StairsTop", {0, 1, 1.5f}, noRotation, {}}};
             node.Add<CollisionCondition>().blockingLayers = ~LayerMask{groundLayer};
+            node.Add<PhysicsCondition>();
+        });
+        // Put down anywhere on a piece, but not on the bare ground.
+        builder.Define("Chest", [](Node& node) {
+            Solid(node, {0, 0.4f, 0}, {1, 0.8f, 0.6f});
+            node.Add<BuildingPiece>();
+            node.Add<CollisionCondition>();
             node.Add<PhysicsCondition>();
         });
         node.SetActive(true);

@@ -141,6 +141,25 @@ TEST_F(BuildingTest, ThePreviewIsSeeThroughTintedByWhereItIsAndFollowsTheAimWith
               0);
 }
 
+TEST_F(BuildingTest, APieceThatNeedsNoSocketButNoGroundEitherStandsOnAnotherAndFallsWithIt) {
+    BuildingPiece& foundation = PlaceAt("Foundation", {0, 0});
+    Choose("Chest");
+    AimAt({5, 0});
+    EXPECT_FALSE(builder.IsPreviewValid());
+    AimAt({0.5f, 0.5f});
+    EXPECT_TRUE(builder.IsPreviewValid());
+    EXPECT_FALSE(builder.PreviewSocket());
+
+    BuildingPiece& chest = PlaceAt("Chest", {0.5f, 0.5f});
+    EXPECT_FALSE(chest.IsOnGround());
+    EXPECT_THAT(chest.Holders(), ElementsAre(&foundation));
+    int falls = 0;
+    chest.FindCondition<PhysicsCondition>()->OnAffectedByPhysics.Add(this, [&falls] { ++falls; });
+    foundation.Remove();
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(chest.State(), PieceState::Removed);
+}
+
 TEST_F(BuildingTest, ThePreviewTurnsBySteps) {
     Choose("Foundation");
     AimAt({20, 0});
