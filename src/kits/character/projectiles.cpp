@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
+#include "kits/character/held_items.h"
 #include "kits/pool/object_pool.h"
 
 namespace Tolvan {
@@ -155,6 +156,18 @@ void MagicProjectileBase::Collide(const Hit* hit) {
     if (Node* shown = body.Get()) shown->SetActive(false);
     if (Node* shown = burst.Get()) shown->SetActive(true);
     Linger(burstTime);
+}
+
+void ProjectileLauncher::Enabled() {
+    if (Node* shooter = character.Get())
+        subscriptions.Add(shooter->NamedEvent(OnAnimatorItemUse), this, [this] { Launch(); });
+}
+
+void ProjectileLauncher::Launch() const {
+    const Node* from = eyes.Get();
+    if (!from) return;
+    LaunchProjectile(poolName, from->Position(), from->Rotation(),
+                     {.velocity = from->Forward() * speed, .impactLayers = impactLayers, .originator = character});
 }
 
 Projectile* LaunchProjectile(std::string_view poolName, Vec3 position, Quat rotation, const ProjectileLaunch& launch) {

@@ -3,6 +3,7 @@
 // slips through a thin wall, and its impact layers decide what stops it: leave water out, and it flies on below.
 #pragma once
 
+#include "engine/core/listener.h"
 #include "engine/physics/physics.h"
 
 namespace Tolvan {
@@ -106,6 +107,27 @@ public:
 
 protected:
     void Collide(const Hit* hit) override;
+};
+
+// On a held item that shoots, such as a bow or a rune: at each strike of its swing it launches one from the pool, from
+// the eyes along the aim, on behalf of the character.
+class ProjectileLauncher : public Component {
+public:
+    std::string poolName;
+    // Whose swing it hears. It is the originator of what it launches.
+    Ref<Node> character;
+    Ref<Node> eyes;
+    // Metres a second.
+    float speed = 30;
+    LayerMask impactLayers = LayerMask::All();
+
+private:
+    void Enabled() override;
+    void Disabled() override { subscriptions.Clear(); }
+
+    void Launch() const;
+
+    Subscriptions subscriptions;
 };
 
 // Takes a projectile from the pool and launches it. None when the pool has nothing by that name.

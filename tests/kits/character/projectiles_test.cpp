@@ -1,3 +1,4 @@
+#include "kits/character/held_items.h"
 #include "kits/character/projectiles.h"
 #include "kits/pool/object_pool.h"
 #include "support/allocations.h"
@@ -163,6 +164,29 @@ TEST_F(ProjectilesTest, AnArrowThatStrikesNothingGoesBackAfterItsLifetime) {
     RunSeconds(0.2);
     EXPECT_FALSE(arrow.GetNode().IsActiveInTree());
     EXPECT_TRUE(impacts.empty());
+}
+
+TEST_F(ProjectilesTest, AShootingItemLaunchesAlongTheAimAtEachStrikeOfItsSwingWhileItIsHeld) {
+    Node& eyes = archer.AddChild("Eyes");
+    eyes.SetPosition({0, 1.5f, 0});
+    eyes.SetRotation(FromEuler({0, 30, 0}));
+    auto& bow = archer.AddInactiveChild("Bow").Add<ProjectileLauncher>();
+    bow.poolName = "Arrow";
+    bow.character = archer;
+    bow.eyes = eyes;
+    bow.speed = 50;
+    bow.impactLayers = solid;
+    bow.GetNode().SetActive(true);
+
+    archer.NamedEvent(OnAnimatorItemUse).Raise();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_THAT(heard[0]->Velocity(), IsNear(eyes.Forward() * 50.0f));
+    EXPECT_THAT(heard[0]->GetNode().Position(), IsNear(eyes.Position()));
+    EXPECT_EQ(heard[0]->Originator(), &archer);
+
+    bow.SetEnabled(false);
+    archer.NamedEvent(OnAnimatorItemUse).Raise();
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(ProjectilesTest, FlightTakesNothingFromTheHeap) {
