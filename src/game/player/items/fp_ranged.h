@@ -1,5 +1,5 @@
 // The bow and the runes in the hand: each use wears them, and the heal rune heals. What they launch takes its damage
-// from them when it flies.
+// from them when it flies, so a critical roll is made at the launch and travels with the shot.
 #pragma once
 
 #include "game/player/items/fp_item_base.h"
@@ -12,7 +12,11 @@ public:
 
 private:
     void Created() override;
+    void Enabled() override;
+    void Disabled() override;
     void OnItemUsed() override { ReportUse(); }
+
+    Subscriptions launches;
 };
 
 class FPProjectileRune final : public FPItemBase {
@@ -21,7 +25,11 @@ public:
 
 private:
     void Created() override;
+    void Enabled() override;
+    void Disabled() override;
     void OnItemUsed() override { ReportUse(); }
+
+    Subscriptions launches;
 };
 
 class FPHealRune final : public FPItemBase {
