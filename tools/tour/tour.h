@@ -46,6 +46,7 @@ void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);
 void TourScreens(const Tour& tour);
+void TourShooting(const Tour& tour);
 void TourStore(const Tour& tour);
 void TourTalents(const Tour& tour);
 

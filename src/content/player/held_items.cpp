@@ -1,6 +1,7 @@
 #include "content/player/held_items.h"
 
 #include "content/models/items/items.h"
+#include "content/player/projectiles.h"
 #include "content/player/swings.h"
 #include "content/shapes/palette.h"
 #include "content/shapes/parts.h"
@@ -15,6 +16,7 @@
 #include "game/player/items/fp_ranged.h"
 #include "game/player/items/fp_spear.h"
 #include "kits/character/held_items.h"
+#include "kits/character/projectiles.h"
 
 namespace Tolvan {
 namespace {
@@ -115,8 +117,18 @@ Shape InHand(const ItemDefinition& item, Shape shape) {
     return std::move(shape.Move({0, -(extent.min.y + 0.14f * height), 0}).Turn({0, -80, 0}));
 }
 
+// Whoever holds it shoots from the eyes along the aim, at each strike of the swing.
+void AddLauncher(Node& node, const Shot& shot, const Ref<Node>& eyes) {
+    auto& launcher = node.Add<ProjectileLauncher>();
+    launcher.poolName = shot.pool;
+    launcher.character = Models().playerGO;
+    launcher.eyes = eyes;
+    launcher.speed = shot.speed;
+    launcher.impactLayers = ProjectileImpactLayers();
+}
+
 // The first-person part by the item's kind; none for what is only held.
-void AddFirstPerson(Node& node, const Item& item, const HeldKind& kind) {
+void AddFirstPerson(Node& node, const Item& item, const HeldKind& kind, const Ref<Node>& eyes) {
     const ItemDefinition& definition = item.Definition();
     FPItemBase* added = nullptr;
     FPMeleeWeapon* melee = nullptr;
@@ -146,6 +158,7 @@ void AddFirstPerson(Node& node, const Item& item, const HeldKind& kind) {
         added = melee;
     }
     if (added) added->item = item;
+    if (const std::optional<Shot> shot = ShotOf(definition)) AddLauncher(node, *shot, eyes);
 }
 
 // Drawn by the overlay camera only, so that it never sinks into a wall that the player stands against.
@@ -162,19 +175,20 @@ Template Look(const Shape& shape, const HeldKind& kind, const HeldSounds& sounds
 } // namespace
 
 void AddHeldItems(Node& eyes, Node& player) {
+    DefineProjectiles();
     const auto sounds = std::make_shared<const HeldSounds>();
     auto& held = eyes.Add<HeldItems>();
     held.bridge = player.Get<CharacterInventoryBridge>();
     held.input = player.Get<PlayerInput>();
     held.character = player.Get<CharacterLocomotion>();
-    held.itemModel = [sounds](const Item& item) -> Template {
+    held.itemModel = [sounds, eyesRef = Ref<Node>(eyes)](const Item& item) -> Template {
         const Model::ItemRecipe recipe = Model::ItemModel(item.Definition().name);
         if (!recipe) return {};
         const HeldKind kind = KindOf(item.Definition(), *sounds);
         const Template look = Look(InHand(item.Definition(), recipe(Form(0))) + Fist(), kind, *sounds);
-        return [look, item, kind](Node& node) {
+        return [look, item, kind, eyesRef](Node& node) {
             look(node);
-            AddFirstPerson(node, item, kind);
+            AddFirstPerson(node, item, kind, eyesRef);
         };
     };
     held.bareHands = Look(Fist(), {SwingKind::Punch, 0, {}}, *sounds);

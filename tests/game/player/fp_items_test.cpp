@@ -316,12 +316,17 @@ TEST_F(SpearTest, WhatIsNoFishIsAPlainHit) {
 }
 
 TEST_F(FPItemsTest, TheBowAndTheRunesWearWithEveryUseAndTheHealRuneHealsToFull) {
-    for (const char* name : {"Bow Wooden", "Rune Fire", "Rune Heal"}) {
+    struct Case {
+        const char* name;
+        float wear;
+    };
+    // The bow wears once more for the arrow that each strike shoots.
+    for (const auto [name, wear] : {Case{"Bow Wooden", 2}, Case{"Rune Fire", 1}, Case{"Rune Heal", 1}}) {
         SCOPED_TRACE(name);
         Equip(name);
         const float before = Durability();
         Strike();
-        EXPECT_FLOAT_EQ(before - Durability(), 1);
+        EXPECT_FLOAT_EQ(before - Durability(), wear);
     }
     // Still holding the heal rune.
     Health().SetHealth(Health().FullHealth() - 20);
