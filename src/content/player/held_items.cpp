@@ -172,6 +172,23 @@ Template Look(const Shape& shape, const HeldKind& kind, const HeldSounds& sounds
     };
 }
 
+// Bare hands punch: enough to burst a barrel or to fight back, and nothing wears. They reach as far as an empty
+// hand's aim does.
+constexpr float fistAttack = 5;
+constexpr float fistRange = 2;
+
+Template BareHands(const HeldSounds& sounds) {
+    const HeldKind kind{SwingKind::Punch, 0, sounds.club};
+    return [look = Look(Fist(), kind, sounds), hit = kind.hit](Node& node) {
+        look(node);
+        auto& fist = node.Add<FPMeleeWeapon>();
+        fist.weaponAttack = fistAttack;
+        fist.range = fistRange;
+        fist.audiosourceObject = node;
+        fist.hitSound = hit;
+    };
+}
+
 } // namespace
 
 void AddHeldItems(Node& eyes, Node& player) {
@@ -191,7 +208,7 @@ void AddHeldItems(Node& eyes, Node& player) {
             AddFirstPerson(node, item, kind, eyesRef);
         };
     };
-    held.bareHands = Look(Fist(), {SwingKind::Punch, 0, {}}, *sounds);
+    held.bareHands = BareHands(*sounds);
     held.swing = HeldSwings();
 }
 

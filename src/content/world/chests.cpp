@@ -98,6 +98,9 @@ void OutlineStandingContainers(const Node& props) {
             if (glm::distance(Vec2{prop->Position().x, prop->Position().z}, Vec2{place.x, place.z}) < 0.5f) {
                 interaction->rendersHolderObject = *prop;
                 interaction->autoUpdateRenderers = true;
+                // On the prop's own footing, so that its trigger wraps the prop that is seen rather than lying under
+                // the sand or above it.
+                interaction->GetNode().SetPosition(prop->Position());
             }
     }
 }

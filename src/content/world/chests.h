@@ -32,7 +32,8 @@ struct LootContainer {
 
 Node& BuildLootContainer(Node& parent, const LootContainer& container);
 
-// A container without a look of its own is outlined as the prop that it stands in, once the island's props are built.
+// A container without a look of its own stands in a prop of the island: once the props are built, it is outlined as
+// that prop and stands where it does.
 void OutlineStandingContainers(const Node& props);
 
 // The island's chests, under savers by square.

@@ -3,6 +3,7 @@
 #include "game/player/aim/interaction_object.h"
 #include "game/player/aim/raycast_manager.h"
 #include "game/player/aim/raycast_model.h"
+#include "game/player/attack/equipment.h"
 #include "game/player/damage/damage_mediator.h"
 #include "game/player/hints/tool_hints.h"
 #include "game/player/items/fp_melee_weapon.h"
@@ -152,6 +153,25 @@ TEST_F(FPItemsTest, AMeleeHitCountsAtExactlyItsRangeAndNotAHairBeyond) {
     Strike();
     EXPECT_EQ(ShotsAtHand(), 0);
     EXPECT_EQ(Durability(), before);
+}
+
+TEST_F(FPItemsTest, BareHandsPunchWithinAnEmptyHandsReachAndWearNothing) {
+    std::vector<DamageInfo> hits;
+    Enemy(1.5f, hits);
+    Aim();
+    ASSERT_EQ(Held().Held(), nullptr) << "nothing in the hand";
+    int wear = 0;
+    Models().equipmentDamageModel->OnFPItemUsed.Add(this, [&wear](const ItemDefinition*) { ++wear; });
+    Strike();
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_GE(hits[0].damage, 5);
+    EXPECT_EQ(ShotsAtHand(), 1) << "the punch's sound";
+    EXPECT_EQ(wear, 1) << "reported with no item, so that nothing wears";
+    EXPECT_TRUE(Hand().Stacks().empty());
+
+    Models().raycastModel->SetHitDistance(Models().raycastModel->DefaultWeaponRange() + 0.01f);
+    Strike();
+    EXPECT_EQ(hits.size(), 1U) << "beyond an empty hand's reach";
 }
 
 TEST_F(FPItemsTest, AToolMinesOnlyANodeOfItsKindAndWearsOnceForEachHitThatLands) {
