@@ -19,6 +19,9 @@ inline constexpr int Barrier = 4;
 inline constexpr int Zone = 5;
 // Drawn over the world, by a camera of its own.
 inline constexpr int HeldItem = 6;
+// Creatures' hit boxes: struck by weapons, projectiles and the aim, and solid to the player, but no part of the ground
+// that others find their way over.
+inline constexpr int Enemy = 7;
 } // namespace Layer
 
 namespace Tag {

@@ -9,7 +9,7 @@
 
 namespace Tolvan {
 
-class BehaviorTree;
+class BehaviourTree;
 class IDamageable;
 
 // It is among the active targets while it is enabled and has health.
@@ -45,10 +45,10 @@ private:
 
 class TargetEnemy final : public Target {
 public:
-    Ref<Tolvan::BehaviorTree> behaviorTree;
+    Ref<BehaviourTree> behaviorTree;
     float targetOffsetY = 1;
 
-    Ref<Tolvan::BehaviorTree> BehaviorTree() const { return behaviorTree; }
+    Ref<BehaviourTree> BehaviorTree() const { return behaviorTree; }
 
     float TargetOffsetY() const override { return targetOffsetY; }
     void SetTargetOffsetY(float value) { targetOffsetY = value; }
