@@ -23,6 +23,7 @@ Tables::Tables(const std::filesystem::path& assetsFolder)
       loot(ReadLootTables(AuthoredFile(assetsFolder / "loot.json"))),
       store(ReadStoreTables(AuthoredFile(assetsFolder / "store.json"), assetsFolder / "icons", loot)),
       talents(ReadTalents(AuthoredFile(assetsFolder / "talents.json"), assetsFolder / "icons")),
-      craft(ReadHandCraft(AuthoredFile(assetsFolder / "recipes.json"), RecipeRegister::Instance())) {}
+      craft(ReadHandCraft(AuthoredFile(assetsFolder / "recipes.json"), RecipeRegister::Instance())),
+      creatures(ReadCreatures(AuthoredFile(assetsFolder / "creatures.json"), loot)) {}
 
 } // namespace Tolvan

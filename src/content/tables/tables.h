@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/inventory/craft_tables.h"
+#include "content/tables/creatures.h"
 #include "content/tables/store_tables.h"
 #include "content/tables/talents.h"
 #include "engine/core/service.h"
@@ -33,6 +34,7 @@ public:
     TalentTables talents;
     // recipes.json: the hand-craft list over the recipes of the RecipeRegister.
     HandCraftTable craft;
+    CreatureTable creatures;
 };
 
 } // namespace Tolvan
