@@ -15,9 +15,9 @@ void AddAim(MainSceneBuilder& scene, Node& eyes) {
 
     auto& probe = eyes.Add<RaycastManager>();
     // The ray stops at walls and the ground, and passes through water. Pickups and chests are triggers on the zone
-    // layer, where nothing else is solid.
-    probe.rayCastMask = {Layer::Default, Layer::Ground, Layer::Zone};
-    probe.targetMask = {Layer::Default, Layer::Zone};
+    // layer, where nothing else is solid. Creatures are aimed at through their hit boxes.
+    probe.rayCastMask = {Layer::Default, Layer::Ground, Layer::Zone, Layer::Enemy};
+    probe.targetMask = {Layer::Default, Layer::Zone, Layer::Enemy};
     // From an arm's length in front of the eyes to 3 m ahead, a little wider than the body and from knee to head.
     probe.overlapBoxCenter = {0, -0.2f, 1.75f};
     probe.overlapBoxHalfExtents = {0.6f, 0.8f, 1.25f};

@@ -26,7 +26,8 @@
 namespace Tolvan {
 namespace {
 
-constexpr LayerMask solidToFeet{Layer::Default, Layer::Ground, Layer::Water, Layer::Barrier};
+// Creatures stand in the way too, so that the player cannot walk through a wolf.
+constexpr LayerMask solidToFeet{Layer::Default, Layer::Ground, Layer::Water, Layer::Barrier, Layer::Enemy};
 // With the rocks and logs, so that on one that barely clears the water the player is not taken to be swimming.
 constexpr LayerMask underfoot{Layer::Default, Layer::Ground};
 constexpr LayerMask water{Layer::Water};

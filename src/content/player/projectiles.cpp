@@ -133,7 +133,7 @@ Template Bolt(const BoltKind& kind) {
 } // namespace
 
 LayerMask ProjectileImpactLayers() {
-    return {Layer::Default, Layer::Ground, Layer::Zone};
+    return {Layer::Default, Layer::Ground, Layer::Zone, Layer::Enemy};
 }
 
 std::optional<Shot> ShotOf(const ItemDefinition& item) {
