@@ -11,6 +11,7 @@
 #include "game/world/targets/group_relations.h"
 #include "kits/behaviour/behaviour_tree.h"
 
+#include <functional>
 #include <memory>
 
 namespace Tolvan {
@@ -142,10 +143,13 @@ inline void BuildTestEnemy(Node& node, const TestEnemySettings& settings = {}) {
     static_cast<void>(voice);
 }
 
-inline TestEnemy AddTestEnemy(Node& parent, Vec3 position, const TestEnemySettings& settings = {}) {
+// The extra parts are added before it wakes, as a template's are.
+inline TestEnemy AddTestEnemy(Node& parent, Vec3 position, const TestEnemySettings& settings = {},
+                              const std::function<void(Node&)>& extraParts = {}) {
     Node& node = parent.AddInactiveChild("Test enemy");
     node.SetPosition(position);
     BuildTestEnemy(node, settings);
+    if (extraParts) extraParts(node);
     node.SetActive(true);
     return TestEnemy::Of(node);
 }
