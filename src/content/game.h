@@ -5,9 +5,11 @@
 #include "content/tables/tables.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui.h"
+#include "game/world/navigation/world_navigation.h"
 #include "kits/inventory/item_register.h"
 #include "kits/inventory/recipes.h"
 #include "kits/localization/localization.h"
@@ -29,6 +31,8 @@ private:
     Engine engine;
     Graphics graphics;
     Physics physics;
+    // After physics, whose colliders it builds from.
+    Navigation navigation{WorldNavigationSettings()};
     Audio audio;
     Ui ui;
     Localization localization;

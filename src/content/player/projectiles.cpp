@@ -16,18 +16,21 @@ namespace {
 constexpr float arrowSpeed = 40;
 constexpr float boltSpeed = 25;
 
+// What a bolt leaves in what it strikes.
+enum class BoltEffect { Burn, Frost, Stun };
+
 struct BoltKind {
     std::string_view pool;
     std::string_view rune;
     Color glow;
     ProjectileSounds::Bolt sound;
-    bool burns = false;
+    BoltEffect effect;
 };
 
 constexpr std::array boltKinds{
-    BoltKind{ProjectilePools::fireBolt, "Rune Fire", Rgb(0xff8a2a), ProjectileSounds::Bolt::Fire, true},
-    BoltKind{ProjectilePools::frostBolt, "Rune Frost", Rgb(0xa8dcff), ProjectileSounds::Bolt::Frost},
-    BoltKind{ProjectilePools::stunBolt, "Rune Stun", Rgb(0xffe24a), ProjectileSounds::Bolt::Stun},
+    BoltKind{ProjectilePools::fireBolt, "Rune Fire", Rgb(0xff8a2a), ProjectileSounds::Bolt::Fire, BoltEffect::Burn},
+    BoltKind{ProjectilePools::frostBolt, "Rune Frost", Rgb(0xa8dcff), ProjectileSounds::Bolt::Frost, BoltEffect::Frost},
+    BoltKind{ProjectilePools::stunBolt, "Rune Stun", Rgb(0xffe24a), ProjectileSounds::Bolt::Stun, BoltEffect::Stun},
 };
 
 // Made pointing up, and then laid along the flight, forward, without mirroring it.
@@ -49,10 +52,12 @@ Shape ArrowShape() {
     return std::move(AlongFlight(arrow));
 }
 
+// A spindle of light, blunt at the front and drawn out behind; the halo that the body adds makes it glow.
 Shape BoltShape(Color glow) {
-    Shape core = Lump({0.05f, 0.05f, 0.05f}, 6, 3).Paint(Palette::white).Glow();
-    Shape shell = Lump({0.09f, 0.09f, 0.16f}, 6, 3).Paint(glow).Glow();
-    return core + shell;
+    Shape bolt = Lathe({{0, -0.24f}, {0.035f, -0.12f}, {0.06f, -0.02f}, {0.055f, 0.05f}, {0, 0.09f}}, 8, Ends::Open)
+                     .Paint(glow, Palette::white)
+                     .Glow();
+    return std::move(AlongFlight(bolt));
 }
 
 Template Arrow() {
@@ -66,6 +71,23 @@ Template Arrow() {
 
 void AddBody(Node& node, const MeshPtr& mesh, Color glow) {
     node.Add<MeshRenderer>(mesh).castsShadow = false;
+    // Soft light about it, round from every side, hot white at the heart and of its colour further out.
+    node.Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Spark,
+                                            .count = 4,
+                                            .lifetime = 0.2f,
+                                            .area = Vec3{0.01f},
+                                            .startSize = 0.45f,
+                                            .endSize = 0.4f,
+                                            .startColor = WithAlpha(glow, 0.7f),
+                                            .endColor = WithAlpha(glow, 0.5f)});
+    node.Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Spark,
+                                            .count = 3,
+                                            .lifetime = 0.15f,
+                                            .area = Vec3{0.005f},
+                                            .startSize = 0.16f,
+                                            .endSize = 0.14f,
+                                            .startColor = Palette::white,
+                                            .endColor = WithAlpha(Palette::white, 0.8f)});
     auto& light = node.Add<Light>();
     light.color = glow;
     light.intensity = 1.5f;
@@ -126,7 +148,11 @@ Template Bolt(const BoltKind& kind) {
             bolt.burst = burst;
             bolt.burstTime = 0.8f;
             bolt.hitSound = hit;
-            if (kind.burns) node.Add<ProjectileBurnEffect>();
+            switch (kind.effect) {
+            case BoltEffect::Burn: node.Add<ProjectileBurnEffect>(); break;
+            case BoltEffect::Frost: node.Add<ProjectileFrostEffect>(); break;
+            case BoltEffect::Stun: node.Add<ProjectileStunEffect>(); break;
+            }
         };
 }
 

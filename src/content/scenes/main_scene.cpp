@@ -27,6 +27,7 @@
 #include "game/framework/frame_events_model.h"
 #include "game/framework/game_pause_model.h"
 #include "game/framework/views/views_system.h"
+#include "game/world/navigation/world_navigation.h"
 
 namespace Tolvan {
 namespace {
@@ -52,6 +53,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddAdverts(scene);
     AddTargets(scene);
     AddPlayer(scene);
+    load.Root().AddChild("Navigation").Add<NavigationFollower>();
     AddWorldItems(scene);
     AddSpawners(scene);
     AddItemActions(scene);

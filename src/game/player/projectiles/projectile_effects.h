@@ -3,8 +3,12 @@
 #pragma once
 
 #include "game/player/projectiles/projectiles.h"
+#include "kits/behaviour/shared_variables.h"
 
 namespace Tolvan {
+
+class BehaviourTree;
+class EnemyRunSpeedModificator;
 
 class ProjectileBurnEffect : public Component {
 public:
@@ -47,6 +51,80 @@ private:
     std::int32_t currentTicks = 0;
     // Game time, of the strike or of the last tick.
     double lastTickTime = 0;
+};
+
+class ProjectileFrostEffect : public Component {
+public:
+    // Found on its own node when none is set.
+    Ref<MyMagicProjectile> myMagicProjectile;
+    float moveSpeedMultiplier = 0.5f;
+    float duration = 2;
+
+private:
+    void Enabled() override;
+    void Disabled() override { subscriptions.Clear(); }
+
+    void Chill(Node& struck) const;
+
+    Subscriptions subscriptions;
+};
+
+// Slows the run of whatever enemy it was put on for a while; anything else, such as the player, it leaves alone.
+class FrostSlowDown : public Component {
+public:
+    void StartSlowDown(float runSpeedMultiplier, float duration);
+    void StopSlowDown();
+
+    bool IsSlowingDown() const { return routine.IsRunning(); }
+
+private:
+    void Disabled() override { StopSlowDown(); }
+
+    Routine SlowDown();
+
+    float runSpeedMultiplier = 1;
+    float duration = 0;
+    Ref<EnemyRunSpeedModificator> enemyRunSpeedModificator;
+    RoutineHandle routine;
+};
+
+class ProjectileStunEffect : public Component {
+public:
+    // Found on its own node when none is set.
+    Ref<MyMagicProjectile> myMagicProjectile;
+    float duration = 2;
+    // Of a hit that stuns, from 0 to 1.
+    float stunChance = 0.3f;
+
+    // Whether a draw from 0 to 1 stuns.
+    bool Stuns(float draw) const { return draw <= stunChance; }
+
+private:
+    void Enabled() override;
+    void Disabled() override { subscriptions.Clear(); }
+
+    void Daze(Node& struck) const;
+
+    Subscriptions subscriptions;
+};
+
+// Holds a creature's tree still for a while, through the tree's own "Stuned", which its authored branches obey.
+class Stun : public Component {
+public:
+    void StartStun(float duration);
+    void FinishStun();
+
+    bool IsStunning() const { return routine.IsRunning(); }
+
+private:
+    void Disabled() override { FinishStun(); }
+
+    Routine Hold();
+
+    Ref<BehaviourTree> behaviorTree;
+    float duration = 0;
+    SharedVariable<bool>* stuned = nullptr;
+    RoutineHandle routine;
 };
 
 } // namespace Tolvan

@@ -1,0 +1,78 @@
+#include "game/world/enemies/tasks/area_movement.h"
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "game/world/enemies/tasks/area_point.h"
+
+namespace Tolvan {
+namespace {
+
+// The mesh is looked for a little beyond the area, so that a point over a ledge still finds the ground below.
+constexpr float searchReach = 1.2f;
+
+} // namespace
+
+void AreaMovementTask::TreeStarted() {
+    NavigationMovementTask::TreeStarted();
+    startPoint = Owner().Position();
+}
+
+Vec3 AreaMovementTask::Centre() const {
+    const Node* centre = areaCenter.Value().Get();
+    return centre ? centre->Position() : startPoint;
+}
+
+Vec3 AreaMovementTask::RandomWaypoint(Vec3 offsetInUnitBall) {
+    const float radius = areaRadius.Value();
+    const Vec3 centre = Centre();
+    const Vec3 point = centre + offsetInUnitBall * Random().Between(0, radius);
+    return ReachablePointNear(Owner(), point, centre, searchReach * radius, path);
+}
+
+void MoveToPointInArea::TreeStarted() {
+    AreaMovementTask::TreeStarted();
+    timer = 0;
+}
+
+void MoveToPointInArea::Start() {
+    AreaMovementTask::Start();
+    const Vec2 flat = Random().InUnitDisc();
+    currentWaypoint = RandomWaypoint({flat.x, 0, flat.y});
+    timer = 0;
+    const bool inArea = glm::distance(Owner().Position(), startPoint) < areaRadius.Value();
+    if (MovementAgent* walker = Agent()) walker->SetSpeed(inArea ? speed.Value() : runSpeed.Value());
+    SetDestination(currentWaypoint);
+}
+
+TaskStatus MoveToPointInArea::Update() {
+    if (HasArrived()) return TaskStatus::Success;
+    if (timer > timeForReachPoint.Value()) return TaskStatus::Failure;
+    timer += Time::Delta();
+    return TaskStatus::Running;
+}
+
+void PatrolArea::TreeStarted() {
+    AreaMovementTask::TreeStarted();
+    currentWaypoint.reset();
+    waypointReachedTime = -1;
+    waypointsReached = 0;
+}
+
+void PatrolArea::NextWaypoint() {
+    currentWaypoint = RandomWaypoint(Random().InUnitBall());
+    SetDestination(*currentWaypoint);
+}
+
+TaskStatus PatrolArea::Update() {
+    if (!currentWaypoint) NextWaypoint();
+    if (!HasArrived()) return TaskStatus::Running;
+    if (!patrolForever.Value() && ++waypointsReached >= patrolWaypointsCount.Value()) return TaskStatus::Success;
+    if (waypointReachedTime < 0) waypointReachedTime = Time::Now();
+    if (Time::Now() >= waypointReachedTime + waypointPauseDuration.Value() - Time::tolerance) {
+        NextWaypoint();
+        waypointReachedTime = -1;
+    }
+    return TaskStatus::Running;
+}
+
+} // namespace Tolvan
