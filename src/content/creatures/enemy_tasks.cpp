@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "game/framework/models_holder.h"
+#include "game/world/enemies/enemy_sound.h"
 #include "kits/behaviour/behaviour_tree.h"
 
 namespace Tolvan {
@@ -27,10 +28,12 @@ void EnemyHome::Destroyed() {
 void MoveToPoint::Start() {
     NavigationMovementTask::Start();
     SetDestination(point.Value());
+    until = Time::Now() + seconds;
 }
 
 TaskStatus MoveToPoint::Update() {
-    return HasArrived() ? TaskStatus::Success : TaskStatus::Running;
+    if (HasArrived()) return TaskStatus::Success;
+    return Time::Now() > until ? TaskStatus::Failure : TaskStatus::Running;
 }
 
 void ChaseTarget::Start() {
@@ -58,12 +61,14 @@ TaskStatus ChaseTarget::Update() {
 void StrikeTarget::TreeStarted() {
     animator = Owner().Get<Animator>();
     agent = Owner().Get<NavMeshAgent>();
+    voice = Owner().FindBelow<EnemySound>();
 }
 
 void StrikeTarget::Start() {
     if (agent) agent->Stop();
     if (const Node* foe = targetObject.Value().Get()) FaceTowards(Owner(), foe->Position());
     if (animator) animator->SetTrigger("Attack");
+    if (voice) voice->PlaySound(EnemySoundID::Attack);
     until = Time::Now() + seconds;
 }
 

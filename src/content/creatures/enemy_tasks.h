@@ -1,5 +1,6 @@
 // The island's own tree tasks beside the enemies' shared ones: walking to a point, chasing a foe into reach, striking
-// it, standing still, and a boss's watch over its ground; and the marker of the spot where an enemy came into the world.
+// it, standing still, and a boss's watch over its ground; and the marker of the spot where an enemy came into the
+// world.
 #pragma once
 
 #include "engine/core/node.h"
@@ -10,6 +11,7 @@
 namespace Tolvan {
 
 class Animator;
+class EnemySound;
 class NavMeshAgent;
 
 // Keeps a node where its enemy last came out of the pool, for the trees to go home to, and names it in the tree's
@@ -26,14 +28,17 @@ private:
     Ref<Node> marker;
 };
 
-// Walks to the point at its speed until it stands there.
+// Walks to the point at its speed until it stands there; fails when that takes longer than it should.
 class MoveToPoint final : public NavigationMovementTask {
 public:
     Shared<Vec3> point;
+    float seconds = 6;
 
 private:
     void Start() override;
     TaskStatus Update() override;
+
+    double until = 0;
 };
 
 // Runs after the foe until it is within the range, then succeeds; fails once no way leads near it.
@@ -65,6 +70,7 @@ private:
 
     Ref<Animator> animator;
     Ref<NavMeshAgent> agent;
+    Ref<EnemySound> voice;
     double until = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "content/models/ruins.h"
 #include "content/shapes/palette.h"
 #include "content/world/chests.h"
+#include "content/world/enemy_homes.h"
 #include "content/world/finds.h"
 #include "content/world/gathering.h"
 #include "engine/core/enum_names.h"
@@ -133,6 +134,7 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
     for (const Pool& pool : pools) AddWater(root, pool, false);
     AddBarrier(root);
     AddFinds(root, *island.Ground());
+    AddEnemySpawners(root, island);
     island.Sounds().AddZones(root);
     Node& aroundPlayer = AddMotes(root);
 

@@ -2,6 +2,7 @@
 
 #include "content/tables/store_tables.h"
 #include "engine/core/authored_file.h"
+#include "engine/core/enum_names.h"
 
 #include <fmt/format.h>
 
@@ -28,10 +29,10 @@ constexpr std::array<std::string_view, 3> attackNames{"Melee", "Archer", "Mage"}
 
 CreatureNumbers ReadCreature(const AuthoredFile& file, const Json& row, const LootTables& loot) {
     const auto& name = file.Expect<std::string>(row["name"], "creature name");
-    const std::optional<TargetID> kind = TargetNamed(name);
+    const std::optional<TargetID> kind = EnumFromName<TargetID>(name);
     if (!kind || *kind == TargetID::None || *kind == TargetID::Player) file.Refuse(name, "is no kind of enemy");
     const auto& groupName = file.Expect<std::string>(row["group"], name + " group");
-    const std::optional<GroupID> group = GroupNamed(groupName);
+    const std::optional<GroupID> group = EnumFromName<GroupID>(groupName);
     if (!group || *group == GroupID::None || *group == GroupID::Player) file.Refuse(name + " group", "is no group");
     const auto& lootName = file.Expect<std::string>(row["loot"], name + " loot");
     const RandomLootSettings* table = loot.Find(lootName);
@@ -59,11 +60,10 @@ CreatureTable ReadCreatures(const AuthoredFile& file, const LootTables& loot) {
     CreatureTable table{.bodySeconds = Number(file, file.Root(), "bodySeconds", "bodySeconds")};
     for (const Json& row : file.Expect<Json::List>(file.Root()["creatures"], "creatures")) {
         CreatureNumbers creature = ReadCreature(file, row, loot);
-        if (!table.kinds.emplace(creature.kind, creature).second)
-            file.Refuse(std::string(NameOf(creature.kind)), "comes twice");
+        if (!table.kinds.emplace(creature.kind, creature).second) file.Refuse(EnumName(creature.kind), "comes twice");
     }
-    for (auto id = static_cast<int>(TargetID::Boar); id < static_cast<int>(targetNames.size()); ++id)
-        if (!table.kinds.contains(TargetID(id))) file.Refuse(std::string(NameOf(TargetID(id))), "is missing");
+    for (auto id = static_cast<int>(TargetID::Boar); id <= static_cast<int>(TargetID::SkeletonMiner); ++id)
+        if (!table.kinds.contains(TargetID(id))) file.Refuse(EnumName(TargetID(id)), "is missing");
     return table;
 }
 

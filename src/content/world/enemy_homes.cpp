@@ -3,9 +3,11 @@
 #include "content/island/places.h"
 #include "content/island/pools.h"
 #include "content/world/regions.h"
+#include "engine/core/enum_names.h"
 #include "game/world/enemies/enemies_spawner.h"
 #include "game/world/spawners/spawner_savers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -97,7 +99,8 @@ public:
     bool IsClear(Vec2 spot) const {
         for (int dz = -3; dz <= 3; ++dz)
             for (int dx = -3; dx <= 3; ++dx) {
-                const auto found = cells.find(Cell(spot.x + dx * cell, spot.y + dz * cell));
+                const auto found =
+                    cells.find(Cell(spot.x + static_cast<float>(dx) * cell, spot.y + static_cast<float>(dz) * cell));
                 if (found == cells.end()) continue;
                 for (const Vec3& standing : found->second)
                     if (glm::distance(spot, Vec2{standing.x, standing.y}) < standing.z + 1) return false;
@@ -138,7 +141,8 @@ std::vector<Vec3> Spots(const Home& home, const HeightField& ground, const Crowd
     const float start = static_cast<float>(home.kind) * 0.7f;
     for (int step = 0; step < 400 && static_cast<int>(spots.size()) < home.count; ++step) {
         const float turn = start + static_cast<float>(step) * 2.39996f;
-        const float reach = home.nearest + (home.farthest - home.nearest) * std::fmod(static_cast<float>(step) * 0.618034f, 1.0f);
+        const float reach =
+            home.nearest + (home.farthest - home.nearest) * std::fmod(static_cast<float>(step) * 0.618034f, 1.0f);
         const Vec2 spot = centre + Vec2{std::sin(turn), std::cos(turn)} * reach;
         if (!IsGoodGround(ground, spot, home.kind) || !crowding.IsClear(spot)) continue;
         if (std::ranges::any_of(taken, [&](Vec2 other) { return glm::distance(other, spot) < 6; })) continue;
@@ -157,7 +161,7 @@ void AddEnemySpawners(Node& root, const Island& island) {
     float heading = 0;
     for (const Home& home : homes)
         for (const Vec3 spot : Spots(home, *island.Ground(), crowding, taken)) {
-            Node& node = regions.For(spot).AddChild(std::string(NameOf(home.kind)));
+            Node& node = regions.For(spot).AddChild(EnumName(home.kind));
             node.SetPosition(spot);
             node.SetRotation(FromEuler({0, heading += 67.0f, 0}));
             auto& spawner = node.Add<EnemiesSpawner>();

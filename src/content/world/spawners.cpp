@@ -1,5 +1,6 @@
 #include "content/world/spawners.h"
 
+#include "content/creatures/enemies.h"
 #include "content/world/fish.h"
 #include "game/world/fish/fish.h"
 #include "game/world/spawners/destroyable_items_droper.h"
@@ -14,6 +15,7 @@ void AddSpawners(MainSceneBuilder& scene) {
     scene.AddModel(&ModelsHolder::destroyableItemsDroperModel, "DestroyableItemsDroperModel");
     scene.world.AddChild("FishSwimming").Add<FishSwimming>();
     DefineFishes();
+    DefineEnemies();
 }
 
 } // namespace Tolvan

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/world/enemies/movement/enemy_run_speed_modificator.h"
-#include "game/world/enemies/tasks/tree_variables.h"
+#include "game/world/enemies/tree_contract.h"
 #include "kits/behaviour/behaviour_tree.h"
 
 namespace Tolvan {
@@ -119,7 +119,7 @@ void Stun::StartStun(float newDuration) {
     behaviorTree = GetNode().FindAbove<BehaviourTree>();
     const BehaviourTree* tree = behaviorTree.Get();
     if (!tree) return;
-    stuned = tree->variables.Find<bool>(EnemyTree::stuned);
+    stuned = tree->variables.Find<bool>(EnemyTree::Stuned);
     FinishStun();
     routine = StartRoutine(Hold());
 }

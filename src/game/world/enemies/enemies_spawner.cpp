@@ -1,13 +1,12 @@
 #include "game/world/enemies/enemies_spawner.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/framework/models_holder.h"
 #include "game/world/enemies/enemy_reactions.h"
 #include "game/world/enemies/tree_contract.h"
 #include "kits/pool/object_pool.h"
-
-#include <array>
 
 namespace Tolvan {
 namespace {
@@ -18,42 +17,6 @@ void Unsubscribe(Subscription& subscription) {
 }
 
 } // namespace
-
-std::string_view PoolName(TargetID id) {
-    static constexpr std::array<std::string_view, 29> names{
-        "None",
-        "Player",
-        "Boar",
-        "BoarGiant",
-        "Rabbit",
-        "Wolf",
-        "WolfGiant",
-        "Panther",
-        "SkeletonSimple",
-        "SkeletonArcher",
-        "SkeletonMage",
-        "SkeletonFighter",
-        "SkeletonWarrior",
-        "GoblinSimple",
-        "GoblinFighter",
-        "GoblinWarrior",
-        "GoblinArcher",
-        "GoblinMage",
-        "Turtle",
-        "TurtleGiant",
-        "Crab",
-        "CrabGiant",
-        "Crocodile",
-        "Troll",
-        "CrabBoss",
-        "GoblinShaman",
-        "Crawler",
-        "CrawlerSpitter",
-        "SkeletonMiner",
-    };
-    const auto index = static_cast<std::size_t>(id);
-    return index < names.size() ? names[index] : std::string_view{};
-}
 
 void EnemiesSpawner::Created() {
     sqrActiveDistance = activeDistance * activeDistance;
@@ -101,7 +64,7 @@ void EnemiesSpawner::UpdateState() {
 }
 
 void EnemiesSpawner::SpawnEnemy() {
-    Node* enemy = ObjectPool::Instance().Take(PoolName(enemyTargetID), spawnerPosition, GetNode().Rotation());
+    Node* enemy = ObjectPool::Instance().Take(EnumName(enemyTargetID), spawnerPosition, GetNode().Rotation());
     if (!enemy) return;
     auto* activator = enemy->FindBelow<EnemyActivator>();
     if (!activator) {

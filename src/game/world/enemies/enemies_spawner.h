@@ -15,9 +15,6 @@ namespace Tolvan {
 
 class EnemyActivator;
 
-// The name under which an enemy's template is in the pool.
-std::string_view PoolName(TargetID id);
-
 class EnemiesSpawner final : public Spawner, public Cloneable {
 public:
     EnemiesSpawner() { respawnDelaySec = 60; }

@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "game/framework/layers.h"
 #include "game/framework/models_holder.h"
+#include "game/world/scenes/scene_transition_model.h"
 
 namespace Tolvan {
 
@@ -14,8 +15,20 @@ NavigationSettings WorldNavigationSettings() {
     return settings;
 }
 
+void NavigationFollower::Enabled() {
+    listening.Add(Models().sceneTransitionModel->OnSceneTransitionFinished, this, &NavigationFollower::SceneLoaded);
+}
+
+// While a scene loads its ground is not all there, and a tile built then would stay empty.
 void NavigationFollower::Frame() {
+    if (Models().sceneTransitionModel->IsSceneTransition()) return;
     if (const Node* player = Models().playerGO.Get()) Navigation::Instance().Follow(player->Position());
+}
+
+// What was built before belongs to the scene that is gone.
+void NavigationFollower::SceneLoaded() {
+    constexpr float everywhere = 1e6f;
+    Navigation::Instance().Rebuild({Vec3{-everywhere}, Vec3{everywhere}});
 }
 
 void RebuildNavigation(const Bounds& region) {

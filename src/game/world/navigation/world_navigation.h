@@ -4,6 +4,7 @@
 
 #include "engine/core/bounds.h"
 #include "engine/core/component.h"
+#include "engine/core/listener.h"
 #include "engine/navigation/navigation_settings.h"
 
 namespace Tolvan {
@@ -14,7 +15,12 @@ NavigationSettings WorldNavigationSettings();
 // Keeps the tiles near the player built, one a frame.
 class NavigationFollower final : public Component {
 private:
+    void Enabled() override;
+    void Disabled() override { listening.Clear(); }
     void Frame() override;
+    void SceneLoaded();
+
+    Subscriptions listening;
 };
 
 // For whatever changes what stands on the ground, such as a piece that is built or torn down: the tiles that reach

@@ -1,10 +1,7 @@
 // Who a target is, whose side it is on, and how one side treats another.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace Tolvan {
 
@@ -58,60 +55,6 @@ enum class GroupID : std::int32_t {
 };
 
 inline constexpr int groupCount = static_cast<int>(GroupID::Crawlers) + 1;
-
-inline constexpr std::array<std::string_view, 29> targetNames{
-    "None",
-    "Player",
-    "Boar",
-    "BoarGiant",
-    "Rabbit",
-    "Wolf",
-    "WolfGiant",
-    "Panther",
-    "SkeletonSimple",
-    "SkeletonArcher",
-    "SkeletonMage",
-    "SkeletonFighter",
-    "SkeletonWarrior",
-    "GoblinSimple",
-    "GoblinFighter",
-    "GoblinWarrior",
-    "GoblinArcher",
-    "GoblinMage",
-    "Turtle",
-    "TurtleGiant",
-    "Crab",
-    "CrabGiant",
-    "Crocodile",
-    "Troll",
-    "CrabBoss",
-    "GoblinShaman",
-    "Crawler",
-    "CrawlerSpitter",
-    "SkeletonMiner",
-};
-
-// The name of an enemy's kind is also the name of its pool.
-constexpr std::string_view NameOf(TargetID id) {
-    return targetNames.at(static_cast<std::size_t>(id));
-}
-
-constexpr std::optional<TargetID> TargetNamed(std::string_view name) {
-    for (std::size_t id = 0; id < targetNames.size(); ++id)
-        if (targetNames[id] == name) return TargetID(static_cast<std::int32_t>(id));
-    return std::nullopt;
-}
-
-inline constexpr std::array<std::string_view, groupCount> groupNames{
-    "None",    "Player",  "Boars", "Wolves",     "PassiveAnimals", "Panthers", "Skeletons",
-    "Goblins", "Turtles", "Crabs", "Crocodiles", "Trolls",         "Crawlers",
-};
-
-constexpr std::optional<GroupID> GroupNamed(std::string_view name) {
-    for (std::size_t id = 0; id < groupNames.size(); ++id)
-        if (groupNames[id] == name) return GroupID(static_cast<std::int32_t>(id));
-    return std::nullopt;
-}
 
 enum class Relation : std::int32_t {
     Friendly = 0,

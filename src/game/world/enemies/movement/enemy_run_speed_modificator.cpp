@@ -1,7 +1,7 @@
 #include "game/world/enemies/movement/enemy_run_speed_modificator.h"
 
 #include "engine/core/node.h"
-#include "game/world/enemies/tasks/tree_variables.h"
+#include "game/world/enemies/tree_contract.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ void EnemyRunSpeedModificator::Created() {
     runSpeedVariable = nullptr;
     if (!behaviorTree) behaviorTree = GetNode().Get<BehaviourTree>();
     if (const BehaviourTree* tree = behaviorTree.Get())
-        runSpeedVariable = tree->variables.Find<float>(EnemyTree::runSpeed);
+        runSpeedVariable = tree->variables.Find<float>(EnemyTree::RunSpeed);
     if (runSpeedVariable) originalRunSpeed = runSpeedVariable->Value();
 }
 

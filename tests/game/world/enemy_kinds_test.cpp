@@ -1,0 +1,132 @@
+// Every kind of enemy on the real island: it comes out at its home when the player is near, acts by its temper, dies
+// to the player, is looted, lies until its tree lets it go, and comes back at its spawner.
+#include "content/tables/tables.h"
+#include "engine/core/enum_names.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "game/framework/layers.h"
+#include "game/player/bars/bar_models.h"
+#include "game/player/leveling/leveling_model.h"
+#include "game/world/enemies/enemies_spawner.h"
+#include "game/world/enemies/enemy_reactions.h"
+#include "kits/inventory/inventory.h"
+#include "support/game_test.h"
+#include "support/items.h"
+
+namespace Tolvan {
+namespace {
+
+class EnemyKindsTest : public GameTest {
+protected:
+    static EnemiesSpawner& SpawnerOf(TargetID kind) {
+        for (const Ref<EnemiesSpawner>& spawner : Top().FindAllBelow<EnemiesSpawner>(Search::All))
+            if (spawner->enemyTargetID == kind) return *spawner;
+        Fail("no spawner of the kind");
+    }
+
+    // On the ground or the water, `distance` metres east of the point.
+    static void StandEastOf(Vec3 point, float distance) {
+        const std::optional<Hit> floor = Physics::Raycast({point.x + distance, point.y + 30, point.z}, -Axis::up, 60,
+                                                          LayerMask{Layer::Ground, Layer::Water});
+        Require(floor.has_value(), "nowhere to stand");
+        PutPlayerAt(floor->point, -90);
+    }
+
+    // On the ground or the water, `distance` metres from the point, where a creature standing there can walk up.
+    static void StandBeside(Vec3 point, float distance) {
+        std::vector<Vec3> corners;
+        for (const float heading : {90.0f, 0.0f, 180.0f, 270.0f, 45.0f, 135.0f, 225.0f, 315.0f}) {
+            const Vec3 away = FromEuler({0, heading, 0}) * Axis::forward * distance;
+            const std::optional<Vec3> spot = Navigation::Instance().SamplePosition(point + away, 1);
+            if (!spot || Navigation::Instance().FindPath(point, *spot, corners) != PathStatus::Complete) continue;
+            PutPlayerAt(*spot, heading + 180);
+            return;
+        }
+        Fail("no place to stand near it");
+    }
+
+    static Target& Player() { return *Models().playerGO->Get<Target>(); }
+    static float PlayerHealth() { return Models().playerHealthModel->Health(); }
+    static void Heal() { Models().playerHealthModel->SetHealth(Models().playerHealthModel->FullHealth()); }
+
+    // Steps until the test holds, for at most the seconds given; the player is healed as it goes, so that no fight
+    // ends in the player's death.
+    static bool Within(double seconds, const std::function<bool()>& test) {
+        for (double spent = 0; spent < seconds; spent += 0.1) {
+            if (test()) return true;
+            RunSeconds(0.1);
+            if (PlayerHealth() < 50) Heal();
+        }
+        return test();
+    }
+
+    // Whether it did what its temper has it do when the player comes near.
+    static bool ActsByTemper(Node& enemy, Temper temper) {
+        EnemyHealth& health = *enemy.Get<EnemyHealth>();
+        switch (temper) {
+        case Temper::Timid: {
+            StandBeside(enemy.Position(), 4);
+            const Vec3 from = Models().playerGO->Position();
+            return Within(4, [&] { return glm::distance(enemy.Position(), from) > 8; });
+        }
+        case Temper::Neutral: {
+            StandBeside(enemy.Position(), 3);
+            Heal();
+            RunSeconds(4);
+            if (PlayerHealth() < Models().playerHealthModel->FullHealth()) return false;
+            enemy.Get<EnemyDamageable>()->DoDamage({.damage = 1, .fromTarget = Player()});
+            return Within(10, [] { return PlayerHealth() < Models().playerHealthModel->FullHealth(); });
+        }
+        default: {
+            const float sight = Tables::Instance().creatures.Of(enemy.Get<TargetEnemy>()->TargetID()).sightRange;
+            StandBeside(enemy.Position(), std::min(sight * 0.6f, 9.0f));
+            Heal();
+            return Within(20,
+                          [&] { return health.IsFull() && PlayerHealth() < Models().playerHealthModel->FullHealth(); });
+        }
+        }
+    }
+};
+
+TEST_F(EnemyKindsTest, EachKindActsByItsTemperDiesIsLootedAndComesBack) {
+    for (int id = static_cast<int>(TargetID::Boar); id <= static_cast<int>(TargetID::SkeletonMiner); ++id) {
+        const auto kind = TargetID(id);
+        const CreatureNumbers& numbers = Tables::Instance().creatures.Of(kind);
+        SCOPED_TRACE(EnumName(kind));
+        EnemiesSpawner& spawner = SpawnerOf(kind);
+        StandEastOf(spawner.GetNode().Position(), 30);
+        RunFrames(2);
+        ASSERT_TRUE(Within(3, [&] { return spawner.SpawnedEnemy() != nullptr; }));
+        ASSERT_TRUE(Within(3, [] { return Navigation::Instance().IsSettled(); }));
+        Node& enemy = *spawner.SpawnedEnemy();
+        EXPECT_TRUE(ActsByTemper(enemy, numbers.temper));
+
+        int experience = 0;
+        Subscriptions listening;
+        listening.Add(Models().levelingModel->OnAddExperience, this, [&](int amount) { experience += amount; });
+        enemy.Get<EnemyDamageable>()->DoDamage({.damage = 10000, .fromTarget = Player(), .ignorArmor = true});
+        EXPECT_EQ(experience, numbers.experience);
+        EXPECT_EQ(spawner.SpawnedEnemy(), nullptr);
+
+        EnemyLoot& loot = *enemy.Get<EnemyLoot>();
+        ItemCollection& body = loot.lootInventory->MainItemCollection();
+        EXPECT_FALSE(body.Stacks().empty());
+        EXPECT_TRUE(loot.lootCollider->IsEnabled());
+        ItemCollection& bag = PlayerInventory().MainItemCollection();
+        while (!body.Stacks().empty()) {
+            const ItemStack stack = body.Stacks().front();
+            body.RemoveItem(stack.item, stack.amount);
+            bag.AddItem(stack.item, stack.amount);
+        }
+        EXPECT_FALSE(loot.lootCollider->IsEnabled());
+
+        Within(Tables::Instance().creatures.bodySeconds + 1, [] { return false; });
+        EXPECT_FALSE(enemy.IsActiveInTree()) << "the body went back to its pool";
+        ASSERT_TRUE(
+            Within(62 - Tables::Instance().creatures.bodySeconds, [&] { return spawner.SpawnedEnemy() != nullptr; }));
+        EXPECT_TRUE(spawner.SpawnedEnemy()->Get<EnemyHealth>()->IsFull());
+    }
+}
+
+} // namespace
+} // namespace Tolvan
