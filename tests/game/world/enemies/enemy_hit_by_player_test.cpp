@@ -35,5 +35,14 @@ TEST_F(EnemyHitByPlayerTest, TheAimFindsAnEnemysHitBoxAndTheBowHurtsIt) {
     EXPECT_LT(enemy.Health(), 30);
 }
 
+TEST_F(EnemyHitByPlayerTest, ThePlayerCannotWalkThroughAnEnemy) {
+    const Node& player = *Models().playerGO;
+    const Vec3 ahead = glm::normalize(Vec3{player.Forward().x, 0, player.Forward().z});
+    const TestEnemy enemy = AddTestEnemy(Top(), player.Position() + ahead * 2.0f);
+    stick->push = {0, 1};
+    RunSeconds(2);
+    EXPECT_LT(glm::dot(player.Position() - enemy.node->Position(), ahead), 0) << "it stays on its own side";
+}
+
 } // namespace
 } // namespace Tolvan
