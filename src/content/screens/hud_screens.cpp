@@ -7,6 +7,7 @@
 #include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/controls/drag_events_mediator.h"
 #include "game/shell/controls/virtual_axes.h"
+#include "game/world/enemies/enemy_health_view.h"
 
 namespace Tolvan {
 namespace {
@@ -126,6 +127,19 @@ void BuildPlayerIndicatorsView(Element& root) {
     view.manaSlider = AddIndicator(column, Sprite::Icon("mana"), Theme::mana);
     view.foodSlider = AddIndicator(column, Sprite::Icon("food"), Theme::food);
     view.waterSlider = AddIndicator(column, Sprite::Icon("water"), Theme::water);
+}
+
+// A short bar in the colour of the player's health, with no badge: it hangs over the creature that it belongs to.
+void BuildEnemyHealthView(Element& root) {
+    constexpr Vec2 size{150, 18};
+    root.Pin(Spot::center, size);
+    auto& view = root.Add<EnemyHealthView>();
+    const Element& holder = root.AddChild("Indicator");
+    auto& indicator = holder.GetNode().Add<IndicatorSlider>();
+    indicator.normalColor = Theme::ink;
+    indicator.emptyColor = Theme::bad;
+    indicator.slider = AddBar(holder, Theme::health, size.y);
+    view.indicatorSlider = indicator;
 }
 
 void BuildPlayerDamagedView(Element& root) {

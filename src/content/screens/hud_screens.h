@@ -8,5 +8,6 @@ namespace Tolvan {
 void BuildControllButtonsView(Element& root);
 void BuildPlayerIndicatorsView(Element& root);
 void BuildPlayerDamagedView(Element& root);
+void BuildEnemyHealthView(Element& root);
 
 } // namespace Tolvan

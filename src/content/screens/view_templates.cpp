@@ -35,6 +35,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::QuantityPickerPopup, From(BuildQuantityPickerPopupView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Experience, From(BuildExperienceView)},
+        {ViewID::EnemyHealth, From(BuildEnemyHealthView)},
         {ViewID::Message, From(BuildMessageView)},
         {ViewID::Craft, From(BuildCraftView)},
         {ViewID::CraftButton, From(BuildCraftButtonView)},

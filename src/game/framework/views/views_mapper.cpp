@@ -26,6 +26,7 @@
 #include "game/store/screens/purchase_result_popup.h"
 #include "game/store/screens/store_buttons.h"
 #include "game/store/screens/store_view.h"
+#include "game/world/enemies/enemy_health_view.h"
 #include "game/world/scenes/scene_loading_view.h"
 
 namespace Tolvan {
@@ -43,6 +44,7 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                     ButtonsSafeArea),
         ViewRow<PlayerIndicatorsView, PlayerIndicatorsViewController>(Id::PlayerIndicators, ViewID::PlayerIndicators,
                                                                       ButtonsSafeArea),
+        ViewRow<EnemyHealthView>(Id::EnemyHealth, ViewID::EnemyHealth, Base),
         ViewRow<DefaultCursorView>(Id::DefaultCursor, ViewID::DefaultCursor, Base),
         ViewRow<ExperienceView, ExperienceViewController>(Id::Experience, ViewID::Experience, Base),
         ViewRow<MessageView, MessageViewController>(Id::Message, ViewID::Message, Base),

@@ -1,4 +1,6 @@
 #include "content/player/projectiles.h"
+#include "game/player/bars/bar_models.h"
+#include "game/player/damage/armor.h"
 #include "game/player/projectiles/projectiles.h"
 #include "game/world/enemies/enemy_attacks.h"
 #include "support/enemy.h"
@@ -56,6 +58,21 @@ TEST_F(EnemyAttacksTest, ABlowLandsOnlyOnAFoeWithinTheAttackRange) {
         foe.node->Destroy();
         attacker.node->Destroy();
     }
+}
+
+TEST_F(EnemyAttacksTest, ABlowOnThePlayerGoesThroughThePlayersArmour) {
+    Node& player = *Models().playerGO;
+    const TestEnemy attacker = AddTestEnemy(Top(), player.Position() + Vec3{2, 0, 0}, {}, [](Node& node) {
+        auto& melee = node.Add<EnemyMeleeAttack>();
+        melee.attack = 20;
+        melee.behaviorTree = node.Get<BehaviourTree>();
+        melee.ownTarget = node.Get<TargetEnemy>();
+    });
+    attacker.tree->variables.Find<EnemyTree::TargetObjectType>(EnemyTree::TargetObject)->SetValue(player);
+    Models().playerArmorModel->SetEquipmentArmorBonus(8);
+    const float before = Models().playerHealthModel->Health();
+    Strike(attacker);
+    EXPECT_EQ(Models().playerHealthModel->Health(), before - 12);
 }
 
 TEST_F(EnemyAttacksTest, ArrowsLeaveAlongTheLowerArcOrFlatWhenNoneReaches) {
