@@ -2,6 +2,7 @@
 #include "content/island/places.h"
 #include "engine/animation/jointed_animator.h"
 #include "engine/core/scene_tree.h"
+#include "engine/physics/collider.h"
 #include "engine/render/terrain.h"
 #include "game/framework/views/views_system.h"
 #include "tour/tour.h"
@@ -83,13 +84,20 @@ Posed Pose(TargetID kind, Vec3 at, float viewHeading) {
 
 void ShootKind(const Tour& tour, Stage& stage, const Sitting& sitting) {
     const Vec3 at = SpotNear(sitting.home);
-    const float height = [&] {
+    // How tall and how long it is, from its hit boxes.
+    const auto [height, span] = [&] {
         Node& probe = SceneTree::Instance().Top().AddInactiveChild("Measure");
-        const float top = BuildCreatureBody(sitting.kind, probe).headPivot->LocalPosition().y - 0.3f;
+        const CreatureBody body = BuildCreatureBody(sitting.kind, probe);
+        float longest = 0;
+        for (const Ref<Node>& box : body.hitBoxes) {
+            const Vec3 size = box->Get<BoxCollider>()->size;
+            longest = std::max({longest, size.x, size.z});
+        }
+        const float top = body.headPivot->LocalPosition().y - 0.3f;
         probe.Destroy();
-        return top;
+        return std::pair{top, longest};
     }();
-    const float distance = std::max(2.0f, height * 1.7f + 1.0f);
+    const float distance = std::max(2.0f, std::max(height, span * 0.8f) * 1.7f + 1.0f);
     const float viewHeading = sitting.home.heading + 30;
     const Vec2 from =
         OnMap(at) - Vec2{std::sin(glm::radians(viewHeading)), std::cos(glm::radians(viewHeading))} * distance;

@@ -129,7 +129,7 @@ CreatureLook Crawler(Color coat, Color accent) {
 CreatureLook Rabbit() {
     return CreatureLook{.plan = BodyPlan::FourLegged,
                         .family = Family::Rabbit,
-                        .size = 0.55f,
+                        .size = 0.7f,
                         .torso = {0.16f, 0.16f, 0.22f},
                         .legLength = 0.16f,
                         .limbRadius = 0.05f,
@@ -137,7 +137,7 @@ CreatureLook Rabbit() {
                         .snout = 0.05f,
                         .earLength = 0.3f,
                         .tailLength = 0.06f,
-                        .coat = Rgb(0xcbb08e),
+                        .coat = Rgb(0x9a7a5e),
                         .belly = white,
                         .accent = blossom,
                         .hump = 0.1f,
