@@ -97,7 +97,7 @@ void ShootKind(const Tour& tour, Stage& stage, const Sitting& sitting) {
         probe.Destroy();
         return std::pair{top, longest};
     }();
-    const float distance = std::max(2.0f, std::max(height, span * 0.8f) * 1.7f + 1.0f);
+    const float distance = std::max(1.5f, std::max(height, span * 0.8f) * 1.7f + 1.0f);
     const float viewHeading = sitting.home.heading + 30;
     const Vec2 from =
         OnMap(at) - Vec2{std::sin(glm::radians(viewHeading)), std::cos(glm::radians(viewHeading))} * distance;

@@ -155,8 +155,8 @@ CreatureLook Panther() {
                         .snout = 0.08f,
                         .earLength = 0.06f,
                         .tailLength = 0.75f,
-                        .coat = Rgb(0x2e2a3a),
-                        .belly = Rgb(0x4a4360),
+                        .coat = Rgb(0x4a4460),
+                        .belly = Rgb(0x6e6488),
                         .accent = Rgb(0x9fe05a)};
 }
 

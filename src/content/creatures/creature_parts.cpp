@@ -95,11 +95,18 @@ Shape QuadHead(const Maker& m) {
         Eyes(m, {h * 0.45f, h * (croc ? 0.55f : 0.5f), h * 1.05f}, h * 0.12f, glowing ? look.accent : gloom, glowing);
     if (look.earLength > 0) {
         const bool floppy = look.family == Family::Boar;
-        head += m.Limb({{{h * 0.4f, h * 0.8f, h * 0.45f}, h * (look.family == Family::Rabbit ? 0.2f : 0.22f)},
-                        {{h * (floppy ? 0.85f : 0.5f), h * 0.8f + look.earLength * (floppy ? 0.4f : 1),
-                          h * (floppy ? 0.7f : 0.2f)},
-                         h * 0.04f}})
-                    .Paint(Shaded(look.coat, 0.9f))
+        const bool rabbit = look.family == Family::Rabbit;
+        const Vec3 tip{h * (floppy ? 0.85f : 0.5f), h * 0.8f + look.earLength * (floppy ? 0.4f : 1),
+                       h * (floppy ? 0.7f : 0.2f)};
+        // A rabbit's ears are broad in the middle, and pink inside.
+        head += (rabbit ? m.Limb({{{h * 0.35f, h * 0.8f, h * 0.4f}, h * 0.16f},
+                                  {(Vec3{h * 0.35f, h * 0.8f, h * 0.4f} + tip) / 2.0f, h * 0.3f},
+                                  {tip, h * 0.08f}})
+                              .Scale({1, 1, 0.6f})
+                              .Paint(look.coat)
+                              .PaintWhere(look.accent, [inner = h * 0.4f * m.s](Vec3 p) { return p.x < inner; })
+                        : m.Limb({{{h * 0.4f, h * 0.8f, h * 0.45f}, h * 0.22f}, {tip, h * 0.04f}})
+                              .Paint(Shaded(look.coat, 0.9f)))
                     .Mirror();
     }
     if (look.tusks)
@@ -132,7 +139,13 @@ Shape QuadTail(const Maker& m) {
                  {{{0, 0, 0}, r * 0.8f}, {{0, -l * 0.3f, -l * 0.5f}, r * 1.6f}, {{0, -l * 0.7f, -l * 0.8f}, r * 0.4f}})
                 .Paint(Shaded(look.coat, 0.85f), look.belly));
     case Family::Panther:
-        return m.Limb({{{0, 0, 0}, r * 0.6f}, {{0, -l * 0.45f, -l * 0.5f}, r * 0.5f}, {{0, -l * 0.2f, -l}, r * 0.4f}})
+        // Low from the rump, curling up at its tip.
+        return m
+            .Limb({{{0, 0, 0}, r * 0.7f},
+                   {{0, -l * 0.35f, -l * 0.3f}, r * 0.6f},
+                   {{0, -l * 0.5f, -l * 0.65f}, r * 0.55f},
+                   {{0, -l * 0.35f, -l * 0.95f}, r * 0.5f},
+                   {{0, -l * 0.1f, -l * 1.05f}, r * 0.45f}})
             .Paint(look.coat);
     case Family::Crocodile:
         return m.Finish(m.Limb({{{0, 0, 0}, look.torso.y * 0.8f},
