@@ -226,9 +226,11 @@ Shape Flipper(const Maker& m, float side, bool front) {
     const CreatureLook& look = m.look;
     const float l = look.legLength;
     const float spread = front ? 1.6f : 1.1f;
-    return m.Finish(m.Ball({l * spread * 0.6f, l * 0.3f, l * 0.55f})
-                        .Move(m.At({side * l * spread * 0.5f, -l * 0.65f, front ? l * 0.3f : -l * 0.2f}))
-                        .Paint(Shaded(look.belly, 0.75f), look.belly));
+    const Vec3 paddle{side * l * spread * 0.5f, -l * 0.65f, front ? l * 0.3f : -l * 0.2f};
+    // A stout limb out from under the shell, so that the flipper does not hang loose beside it.
+    Shape flipper = m.Limb({{{0, l * 0.3f, 0}, l * 0.4f}, {paddle * 0.8f, l * 0.3f}});
+    flipper += m.Ball({l * spread * 0.6f, l * 0.3f, l * 0.55f}).Move(m.At(paddle));
+    return m.Finish(flipper.Paint(Shaded(look.belly, 0.75f), look.belly));
 }
 
 // --- Two legs --------------------------------------------------------------------------------------------------
