@@ -28,6 +28,8 @@ struct Maker {
 };
 
 Shape Eyes(const Maker& m, Vec3 at, float radius, Color color, bool glowing) {
+    // Too small to see from afar.
+    if (m.form.IsDistant()) return {};
     Shape eye = m.Ball({radius, radius, radius * 0.7f}).Paint(color).Move(m.At(at));
     if (glowing) eye.Glow(0.8f);
     return eye.Mirror();
@@ -93,7 +95,7 @@ Shape QuadHead(const Maker& m) {
     const bool glowing = look.family == Family::Panther || look.family == Family::Wolf;
     head +=
         Eyes(m, {h * 0.45f, h * (croc ? 0.55f : 0.5f), h * 1.05f}, h * 0.12f, glowing ? look.accent : gloom, glowing);
-    if (look.earLength > 0) {
+    if (look.earLength > 0 && (m.Fine() || look.family == Family::Rabbit)) {
         const bool floppy = look.family == Family::Boar;
         const bool rabbit = look.family == Family::Rabbit;
         const Vec3 tip{h * (floppy ? 0.85f : 0.5f), h * 0.8f + look.earLength * (floppy ? 0.4f : 1),
@@ -109,7 +111,7 @@ Shape QuadHead(const Maker& m) {
                               .Paint(Shaded(look.coat, 0.9f)))
                     .Mirror();
     }
-    if (look.tusks)
+    if (look.tusks && m.Fine())
         head += m.Limb({{{h * 0.42f, -h * 0.05f, h * 1.25f + look.snout * 0.6f}, h * 0.09f},
                         {{h * 0.55f, h * 0.35f, h * 1.3f + look.snout * 0.7f}, h * 0.02f}})
                     .Paint(look.accent)
