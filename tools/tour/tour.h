@@ -34,6 +34,7 @@ private:
 
 void TourAdverts(const Tour& tour);
 void TourCraft(const Tour& tour);
+void TourCreatures(const Tour& tour);
 void TourBag(const Tour& tour);
 void TourCursors(const Tour& tour);
 void TourCutscene(const Tour& tour);

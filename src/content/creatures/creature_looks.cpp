@@ -129,7 +129,7 @@ CreatureLook Crawler(Color coat, Color accent) {
 CreatureLook Rabbit() {
     return CreatureLook{.plan = BodyPlan::FourLegged,
                         .family = Family::Rabbit,
-                        .size = 0.55f,
+                        .size = 0.7f,
                         .torso = {0.16f, 0.16f, 0.22f},
                         .legLength = 0.16f,
                         .limbRadius = 0.05f,
@@ -137,7 +137,7 @@ CreatureLook Rabbit() {
                         .snout = 0.05f,
                         .earLength = 0.3f,
                         .tailLength = 0.06f,
-                        .coat = Rgb(0xcbb08e),
+                        .coat = Rgb(0x9a7a5e),
                         .belly = white,
                         .accent = blossom,
                         .hump = 0.1f,
@@ -155,8 +155,8 @@ CreatureLook Panther() {
                         .snout = 0.08f,
                         .earLength = 0.06f,
                         .tailLength = 0.75f,
-                        .coat = Rgb(0x2e2a3a),
-                        .belly = Rgb(0x4a4360),
+                        .coat = Rgb(0x4a4460),
+                        .belly = Rgb(0x6e6488),
                         .accent = Rgb(0x9fe05a)};
 }
 

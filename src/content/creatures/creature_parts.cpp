@@ -28,6 +28,8 @@ struct Maker {
 };
 
 Shape Eyes(const Maker& m, Vec3 at, float radius, Color color, bool glowing) {
+    // Too small to see from afar.
+    if (m.form.IsDistant()) return {};
     Shape eye = m.Ball({radius, radius, radius * 0.7f}).Paint(color).Move(m.At(at));
     if (glowing) eye.Glow(0.8f);
     return eye.Mirror();
@@ -64,8 +66,8 @@ Shape QuadTorso(const Maker& m) {
         if (look.family == Family::Boar)
             torso += Row(4,
                          [&](float at) {
-                             return Blade(m.At({0, t.y * 1.45f, t.z * (0.5f - 0.5f * at)}), 0.1f * m.s)
-                                 .Move(m.At({0, t.y * 0.6f, 0}));
+                             return Blade(m.At({0, 0.09f, -0.05f}), 0.08f * m.s)
+                                 .Move(m.At({0, t.y * (0.95f + look.hump * 1.6f), t.z * (0.55f - 0.45f * at)}));
                          })
                          .Paint(m.Dark(0.5f))
                          .TwoSided();
@@ -81,7 +83,7 @@ Shape QuadHead(const Maker& m) {
                      .Paint(look.belly, look.coat)
                      .Move(m.At({0, h * 0.3f, h * 0.6f}));
     // The snout runs on from the face.
-    const float snoutRadius = croc ? h * 0.45f : h * 0.5f;
+    const float snoutRadius = croc ? h * 0.7f : h * 0.5f;
     head += m.Limb({{{0, h * 0.2f, h * 1.2f}, snoutRadius},
                     {{0, croc ? h * 0.05f : 0, h * 1.3f + look.snout}, snoutRadius * (croc ? 0.75f : 0.7f)}})
                 .Scale({croc ? 1.5f : 1, croc ? 0.5f : 1, 1})
@@ -93,16 +95,23 @@ Shape QuadHead(const Maker& m) {
     const bool glowing = look.family == Family::Panther || look.family == Family::Wolf;
     head +=
         Eyes(m, {h * 0.45f, h * (croc ? 0.55f : 0.5f), h * 1.05f}, h * 0.12f, glowing ? look.accent : gloom, glowing);
-    if (look.earLength > 0) {
+    if (look.earLength > 0 && (m.Fine() || look.family == Family::Rabbit)) {
         const bool floppy = look.family == Family::Boar;
-        head += m.Limb({{{h * 0.4f, h * 0.8f, h * 0.45f}, h * (look.family == Family::Rabbit ? 0.2f : 0.22f)},
-                        {{h * (floppy ? 0.85f : 0.5f), h * 0.8f + look.earLength * (floppy ? 0.4f : 1),
-                          h * (floppy ? 0.7f : 0.2f)},
-                         h * 0.04f}})
-                    .Paint(Shaded(look.coat, 0.9f))
+        const bool rabbit = look.family == Family::Rabbit;
+        const Vec3 tip{h * (floppy ? 0.85f : 0.5f), h * 0.8f + look.earLength * (floppy ? 0.4f : 1),
+                       h * (floppy ? 0.7f : 0.2f)};
+        // A rabbit's ears are broad in the middle, and pink inside.
+        head += (rabbit ? m.Limb({{{h * 0.35f, h * 0.8f, h * 0.4f}, h * 0.16f},
+                                  {(Vec3{h * 0.35f, h * 0.8f, h * 0.4f} + tip) / 2.0f, h * 0.3f},
+                                  {tip, h * 0.08f}})
+                              .Scale({1, 1, 0.6f})
+                              .Paint(look.coat)
+                              .PaintWhere(look.accent, [inner = h * 0.4f * m.s](Vec3 p) { return p.x < inner; })
+                        : m.Limb({{{h * 0.4f, h * 0.8f, h * 0.45f}, h * 0.22f}, {tip, h * 0.04f}})
+                              .Paint(Shaded(look.coat, 0.9f)))
                     .Mirror();
     }
-    if (look.tusks)
+    if (look.tusks && m.Fine())
         head += m.Limb({{{h * 0.42f, -h * 0.05f, h * 1.25f + look.snout * 0.6f}, h * 0.09f},
                         {{h * 0.55f, h * 0.35f, h * 1.3f + look.snout * 0.7f}, h * 0.02f}})
                     .Paint(look.accent)
@@ -110,9 +119,9 @@ Shape QuadHead(const Maker& m) {
     if (croc && m.form.IsFull())
         head += Row(5,
                     [&](float at) {
-                        return Blade(m.At({h * 0.62f, -h * 0.08f, h * (1.4f + at * 2.6f)}), 0.04f * m.s)
-                            .Turn({180, 0, 0})
-                            .Move(m.At({0, -h * 0.05f, h * (2.8f + at * 5.2f)}));
+                        return Blade(m.At({0, -0.04f, 0}), 0.03f * m.s)
+                            .Turn({0, 90, 0})
+                            .Move(m.At({h * 0.6f, -h * 0.02f, h * 1.3f + look.snout * (0.2f + 0.75f * at)}));
                     })
                     .Paint(bone)
                     .TwoSided()
@@ -132,7 +141,13 @@ Shape QuadTail(const Maker& m) {
                  {{{0, 0, 0}, r * 0.8f}, {{0, -l * 0.3f, -l * 0.5f}, r * 1.6f}, {{0, -l * 0.7f, -l * 0.8f}, r * 0.4f}})
                 .Paint(Shaded(look.coat, 0.85f), look.belly));
     case Family::Panther:
-        return m.Limb({{{0, 0, 0}, r * 0.6f}, {{0, -l * 0.45f, -l * 0.5f}, r * 0.5f}, {{0, -l * 0.2f, -l}, r * 0.4f}})
+        // Low from the rump, curling up at its tip.
+        return m
+            .Limb({{{0, 0, 0}, r * 0.7f},
+                   {{0, -l * 0.35f, -l * 0.3f}, r * 0.6f},
+                   {{0, -l * 0.5f, -l * 0.65f}, r * 0.55f},
+                   {{0, -l * 0.35f, -l * 0.95f}, r * 0.5f},
+                   {{0, -l * 0.1f, -l * 1.05f}, r * 0.45f}})
             .Paint(look.coat);
     case Family::Crocodile:
         return m.Finish(m.Limb({{{0, 0, 0}, look.torso.y * 0.8f},
@@ -190,7 +205,8 @@ Shape ShellTorso(const Maker& m) {
     if (look.size > 1.2f && m.Fine())
         shell += Row(3,
                      [&](float at) {
-                         return Blade(m.At({0, t.y * (1 + look.hump) * 1.25f, t.z * (0.5f - at)}), 0.15f * m.s);
+                         return Blade(m.At({0, 0.12f, 0}), 0.14f * m.s)
+                             .Move(m.At({0, t.y * (1 + look.hump) * 0.97f, t.z * (0.45f - 0.9f * at)}));
                      })
                      .Paint(look.accent)
                      .TwoSided();
@@ -212,9 +228,11 @@ Shape Flipper(const Maker& m, float side, bool front) {
     const CreatureLook& look = m.look;
     const float l = look.legLength;
     const float spread = front ? 1.6f : 1.1f;
-    return m.Finish(m.Ball({l * spread * 0.6f, l * 0.3f, l * 0.55f})
-                        .Move(m.At({side * l * spread * 0.5f, -l * 0.65f, front ? l * 0.3f : -l * 0.2f}))
-                        .Paint(Shaded(look.belly, 0.75f), look.belly));
+    const Vec3 paddle{side * l * spread * 0.5f, -l * 0.65f, front ? l * 0.3f : -l * 0.2f};
+    // A stout limb out from under the shell, so that the flipper does not hang loose beside it.
+    Shape flipper = m.Limb({{{0, l * 0.3f, 0}, l * 0.4f}, {paddle * 0.8f, l * 0.3f}});
+    flipper += m.Ball({l * spread * 0.6f, l * 0.3f, l * 0.55f}).Move(m.At(paddle));
+    return m.Finish(flipper.Paint(Shaded(look.belly, 0.75f), look.belly));
 }
 
 // --- Two legs --------------------------------------------------------------------------------------------------
@@ -226,11 +244,20 @@ Shape BipedTorso(const Maker& m, const Frame& frame) {
     Shape torso;
     if (look.family == Family::Skeleton) {
         torso += m.Limb({{{0, 0, 0}, 0.035f}, {{0, t.y * 2, -0.02f}, 0.03f}}).Paint(Shaded(bone, 0.85f));
-        Shape ribs = m.Ball({t.x * 0.85f, t.y * 0.6f, t.z}).Move(m.At({0, t.y * 1.3f, 0.01f})).Paint(bone);
-        if (m.Fine())
-            ribs.PaintWhere(Shaded(gloom, 2.5f),
-                            [y = t.y * m.s](Vec3 p) { return std::fmod(p.y / y * 5, 1.0f) < 0.3f && p.z > 0; });
-        torso += ribs;
+        // Ribs round a hollow chest, which from further off is only a pale cage.
+        if (m.form.IsFull()) {
+            torso +=
+                m.Ball({t.x * 0.7f, t.y * 0.55f, t.z * 0.8f}).Move(m.At({0, t.y * 1.3f, 0})).Paint(Shaded(gloom, 3));
+            for (const float rib : {0.95f, 1.25f, 1.55f}) {
+                const float r = t.x * (1.05f - std::abs(rib - 1.3f) * 0.6f) * m.s;
+                torso += Lathe({{r, -0.012f * m.s}, {r + 0.012f * m.s, 0}, {r, 0.012f * m.s}}, 8, Ends::Open)
+                             .Scale({1, 1, t.z / t.x})
+                             .Move(m.At({0, t.y * rib, 0}))
+                             .Paint(bone);
+            }
+        } else {
+            torso += m.Ball({t.x * 0.85f, t.y * 0.6f, t.z}).Move(m.At({0, t.y * 1.3f, 0.01f})).Paint(bone);
+        }
         torso += m.Ball({t.x * 0.7f, t.y * 0.22f, t.z * 0.8f}).Paint(Shaded(bone, 0.9f));
         torso += m.Ball({t.x * 1.1f, 0.04f, 0.05f}).Move(m.At({0, t.y * 1.85f, 0})).Paint(bone);
     } else {
@@ -374,7 +401,7 @@ Shape Weapon(const Maker& m, bool offHand) {
                 .Move({-0.04f * s, 0, 0});
         gear += rod({0, 0, -0.08f}, {0, 0, 0.06f}, 0.02f).Paint(darkWood);
         gear += m.Ball({0.12f, 0.02f, 0.02f}).Move({0, 0, 0.07f * s}).Paint(gold);
-        gear += Plank({0, 0, 0.08f * s}, {0, 0, 0.8f * s}, 0.07f * s, 0.015f * s).Paint(steel);
+        gear += Plank({0, 0, 0.08f * s}, {0, 0, 0.8f * s}, 0.1f * s, 0.02f * s).Paint(steel);
         return gear.Turn({-20, 0, 0});
     case Gear::Club:
     case Gear::TreeClub: {

@@ -78,7 +78,7 @@ TEST_F(CreatureModelTest, EveryKindBuildsWithItsJointsHitBoxesAndFewTriangles) {
 
         EXPECT_LE(Triangles(body, 0), 1500u);
         EXPECT_LE(Triangles(body, 1), 600u);
-        EXPECT_LE(Triangles(body, 2), 260u);
+        EXPECT_LE(Triangles(body, 2), 220u);
         EXPECT_LT(Triangles(body, 2), Triangles(body, 0));
 
         const AnimatorController& controller = *built.animator.controller;
