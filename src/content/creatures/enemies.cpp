@@ -17,6 +17,7 @@
 #include "game/player/damage/damage_mediator.h"
 #include "game/world/enemies/enemy_attacks.h"
 #include "game/world/enemies/enemy_damageable.h"
+#include "game/world/enemies/enemy_health_view.h"
 #include "game/world/enemies/enemy_reactions.h"
 #include "game/world/enemies/movement/enemy_run_speed_modificator.h"
 #include "game/world/enemies/movement/enemy_swim_controller.h"
@@ -168,6 +169,9 @@ void AddReactions(const Enemy& enemy) {
     auto& flinch = enemy.node.Add<HitAnimation>();
     flinch.enemyDamageable = enemy.damageable;
     flinch.animator = enemy.animator;
+    auto& bar = enemy.node.Add<EnemyHealthViewController>();
+    bar.enemyHealth = enemy.health;
+    bar.pivot = enemy.body.headPivot;
 }
 
 void BuildEnemy(Node& node, const CreatureNumbers& numbers, float bodySeconds) {

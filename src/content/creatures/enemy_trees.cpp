@@ -39,7 +39,7 @@ struct Mind {
     }
 
     // How far it follows a foe from home before it turns back.
-    float Leash() const { return patrolRadius.Value() + (numbers.temper == Temper::Boss ? 14.0f : 30.0f); }
+    float Leash() const { return patrolRadius.Value() + (numbers.temper == Temper::Boss ? 14.0f : 45.0f); }
 
     bool NearHome() const {
         const Node* centre = home.Value().Get();

@@ -92,7 +92,7 @@ public:
     explicit Crowding(std::span<const Placement> placements) {
         for (const Placement& placement : placements) {
             const Vec3 at = placement.transform.position;
-            cells[Cell(at.x, at.z)].push_back({at.x, at.z, Footprint(placement)});
+            cells[Cell(at.x, at.z)].emplace_back(at.x, at.z, Footprint(placement));
         }
     }
 
@@ -147,7 +147,7 @@ std::vector<Vec3> Spots(const Home& home, const HeightField& ground, const Crowd
         if (!IsGoodGround(ground, spot, home.kind) || !crowding.IsClear(spot)) continue;
         if (std::ranges::any_of(taken, [&](Vec2 other) { return glm::distance(other, spot) < 6; })) continue;
         taken.push_back(spot);
-        spots.push_back({spot.x, std::max(ground.HeightAt(spot), SurfaceAt(spot)), spot.y});
+        spots.emplace_back(spot.x, std::max(ground.HeightAt(spot), SurfaceAt(spot)), spot.y);
     }
     return spots;
 }

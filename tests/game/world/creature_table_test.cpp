@@ -15,7 +15,9 @@ using testing::HasSubstr;
 class CreatureTableTest : public EngineTest {
 protected:
     std::string Refusal(std::string_view from, std::string_view to) {
-        std::string text = ReadFile(assets / "creatures.json").value();
+        std::optional<std::string> read = ReadFile(assets / "creatures.json");
+        if (!read) Fail("the table cannot be read");
+        std::string text = std::move(*read);
         const std::size_t at = text.find(from);
         Require(at != std::string::npos, "the table has no such text");
         Put("creatures.json", text.replace(at, from.size(), to));

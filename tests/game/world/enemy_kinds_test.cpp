@@ -28,7 +28,7 @@ protected:
     static void StandEastOf(Vec3 point, float distance) {
         const std::optional<Hit> floor = Physics::Raycast({point.x + distance, point.y + 30, point.z}, -Axis::up, 60,
                                                           LayerMask{Layer::Ground, Layer::Water});
-        Require(floor.has_value(), "nowhere to stand");
+        if (!floor) Fail("nowhere to stand");
         PutPlayerAt(floor->point, -90);
     }
 
@@ -52,12 +52,13 @@ protected:
     // Steps until the test holds, for at most the seconds given; the player is healed as it goes, so that no fight
     // ends in the player's death.
     static bool Within(double seconds, const std::function<bool()>& test) {
+        if (test()) return true;
         for (double spent = 0; spent < seconds; spent += 0.1) {
-            if (test()) return true;
             RunSeconds(0.1);
-            if (PlayerHealth() < 50) Heal();
+            if (test()) return true;
+            if (PlayerHealth() < 70) Heal();
         }
-        return test();
+        return false;
     }
 
     // Whether it did what its temper has it do when the player comes near.
