@@ -49,6 +49,11 @@ protected:
 
     static Node& Top() { return SceneTree::Instance().Top(); }
 
+    // Until the ground that creatures walk is mapped around the player, a tile a frame, which allocates.
+    static void SettleNavigation() {
+        while (!Navigation::Instance().IsSettled()) RunFrames();
+    }
+
     static void PutPlayerAt(Vec3 feet, float heading = 0) {
         PlayerLocomotion().SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
     }

@@ -5,7 +5,9 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace Tolvan {
@@ -57,7 +59,8 @@ rcConfig ConfigFor(const NavigationSettings& settings, int border) {
 
 // Voxelizes the gathered triangles and cuts the walkable part into polygons, in the usual order of steps.
 bool Voxelize(rcContext& context, const rcConfig& config, const std::vector<float>& vertices,
-              const std::vector<int>& triangles, const std::vector<unsigned char>& areas, Built& built) {
+              const std::vector<int>& triangles, const std::vector<unsigned char>& areas,
+              const std::vector<SolidVolume>& solids, Built& built) {
     const RecastPtr<rcHeightfield> solid{rcAllocHeightfield()};
     const auto vertexCount = static_cast<int>(vertices.size() / 3);
     const auto triangleCount = static_cast<int>(areas.size());
@@ -72,8 +75,12 @@ bool Voxelize(rcContext& context, const rcConfig& config, const std::vector<floa
 
     rcCompactHeightfield& field = *built.field;
     const RecastPtr<rcContourSet> contours{rcAllocContourSet()};
-    return rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, field) &&
-           rcErodeWalkableArea(&context, config.walkableRadius, field) && rcBuildDistanceField(&context, field) &&
+    if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, field)) return false;
+    // Before the erosion, so that walkers keep their distance from the volumes too.
+    for (const SolidVolume& volume : solids)
+        rcMarkConvexPolyArea(&context, volume.outline.data(), volume.corners, volume.low, volume.high, RC_NULL_AREA,
+                             field);
+    return rcErodeWalkableArea(&context, config.walkableRadius, field) && rcBuildDistanceField(&context, field) &&
            rcBuildRegions(&context, field, config.borderSize, config.minRegionArea, config.mergeRegionArea) &&
            rcBuildContours(&context, field, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
            rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *built.mesh) &&
@@ -157,7 +164,8 @@ std::optional<TileData> TileBuilder::Build(int x, int z) {
 
     rcContext context(false);
     Built built;
-    if (!Voxelize(context, config, vertices, triangles, areas, built) || built.mesh->npolys == 0) return std::nullopt;
+    if (!Voxelize(context, config, vertices, triangles, areas, solids, built) || built.mesh->npolys == 0)
+        return std::nullopt;
     return Pack(settings, config, x, z, built);
 }
 
@@ -165,6 +173,7 @@ void TileBuilder::Gather(const Bounds& region) {
     vertices.clear();
     triangles.clear();
     areas.clear();
+    solids.clear();
     const OrientedBox box{region.Center(), region.Size() / 2.0f};
     for (const Collider* collider : Physics::OverlapBox(box, LayerMask::All(), colliders)) {
         const bool walkable = settings.walkable.Contains(collider->Layer());
@@ -174,15 +183,17 @@ void TileBuilder::Gather(const Bounds& region) {
                 AddTriangle(triangle->a, triangle->b, triangle->c, walkable);
             } else if (const auto* oriented = std::get_if<OrientedBox>(&shape)) {
                 const Vec3 half = oriented->halfSize;
-                AddBox(oriented->center,
-                       {oriented->rotation * Vec3{half.x, 0, 0}, oriented->rotation * Vec3{0, half.y, 0},
-                        oriented->rotation * Vec3{0, 0, half.z}},
-                       walkable);
+                const std::array axes{oriented->rotation * Vec3{half.x, 0, 0}, oriented->rotation * Vec3{0, half.y, 0},
+                                      oriented->rotation * Vec3{0, 0, half.z}};
+                AddBox(oriented->center, axes, walkable);
+                if (!walkable) AddSolid(oriented->center, axes);
             } else {
                 // A capsule counts as the box around it.
                 const Bounds bounds = BoundsOf(shape);
                 const Vec3 half = bounds.Size() / 2.0f;
-                AddBox(bounds.Center(), {Vec3{half.x, 0, 0}, Vec3{0, half.y, 0}, Vec3{0, 0, half.z}}, walkable);
+                const std::array axes{Vec3{half.x, 0, 0}, Vec3{0, half.y, 0}, Vec3{0, 0, half.z}};
+                AddBox(bounds.Center(), axes, walkable);
+                if (!walkable) AddSolid(bounds.Center(), axes);
             }
         });
     }
@@ -215,6 +226,44 @@ void TileBuilder::AddBox(Vec3 center, const std::array<Vec3, 3>& axes, bool walk
             AddTriangle(corners[0], corners[2], corners[3], walkable);
         }
     }
+}
+
+void TileBuilder::AddSolid(Vec3 center, const std::array<Vec3, 3>& axes) {
+    // The eight corners seen from above, and the outline around them, turning one way.
+    std::array<Vec2, 8> points{};
+    SolidVolume volume;
+    volume.low = std::numeric_limits<float>::max();
+    volume.high = std::numeric_limits<float>::lowest();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = center + axes[0] * ((corner & 1) != 0 ? 1.0f : -1.0f) +
+                        axes[1] * ((corner & 2) != 0 ? 1.0f : -1.0f) + axes[2] * ((corner & 4) != 0 ? 1.0f : -1.0f);
+        points[static_cast<std::size_t>(corner)] = {at.x, at.z};
+        volume.low = std::min(volume.low, at.y);
+        volume.high = std::max(volume.high, at.y);
+    }
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::array<Vec2, 16> hull{};
+    int count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int floor = count;
+        for (int i = 0; i < 8; ++i) {
+            const Vec2 point = points[static_cast<std::size_t>(pass == 0 ? i : 7 - i)];
+            while (count >= floor + 2 && turn(hull[static_cast<std::size_t>(count - 2)],
+                                              hull[static_cast<std::size_t>(count - 1)], point) <= 0)
+                --count;
+            hull[static_cast<std::size_t>(count++)] = point;
+        }
+        // Each half ends where the other begins.
+        --count;
+    }
+    volume.corners = std::min(count, 8);
+    for (int i = 0; i < volume.corners; ++i) {
+        const Vec2 point = hull[static_cast<std::size_t>(i)];
+        volume.outline[static_cast<std::size_t>(i) * 3] = point.x;
+        volume.outline[static_cast<std::size_t>(i) * 3 + 2] = point.y;
+    }
+    if (volume.corners >= 3) solids.push_back(volume);
 }
 
 } // namespace Tolvan

@@ -18,6 +18,15 @@ struct TileData {
     int size = 0;
 };
 
+// The ground under a solid box in the way, which its faces alone would leave walkable as the floor under a table.
+struct SolidVolume {
+    // Its outline seen from above, as x, y, z triples whose y is not read.
+    std::array<float, 24> outline{};
+    int corners = 0;
+    float low = 0;
+    float high = 0;
+};
+
 class TileBuilder {
 public:
     explicit TileBuilder(const NavigationSettings& chosen);
@@ -33,12 +42,14 @@ private:
     void Gather(const Bounds& region);
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c, bool walkable);
     void AddBox(Vec3 center, const std::array<Vec3, 3>& axes, bool walkable);
+    void AddSolid(Vec3 center, const std::array<Vec3, 3>& axes);
 
     const NavigationSettings& settings;
     std::vector<Collider*> colliders;
     std::vector<float> vertices;
     std::vector<int> triangles;
     std::vector<unsigned char> areas;
+    std::vector<SolidVolume> solids;
 };
 
 } // namespace Tolvan

@@ -23,6 +23,13 @@ bool NavMeshMovement::SetDestination(Vec3 point) {
     return walker && walker->SetDestination(point);
 }
 
+bool NavMeshMovement::IsPathPending() const {
+    const NavMeshAgent* walker = Agent();
+    // Nearer than this, and not yet arrived, the agent is either about to be told its way or about to arrive.
+    constexpr float unsettled = 0.1f;
+    return walker && walker->Destination() && !walker->HasArrived() && walker->RemainingDistance() < unsettled;
+}
+
 float NavMeshMovement::RemainingDistance() const {
     const NavMeshAgent* walker = Agent();
     // An enemy without legs never gets anywhere.

@@ -13,8 +13,8 @@ public:
 
     void SetSpeed(float metresPerSecond) override;
     bool SetDestination(Vec3 point) override;
-    // The agent plans its way as soon as it is given it.
-    bool IsPathPending() const override { return false; }
+    // Until the crowd has taken up a new destination the agent's way still ends where it stands.
+    bool IsPathPending() const override;
     float RemainingDistance() const override;
 
 private:

@@ -119,6 +119,7 @@ TEST_F(AimTest, TheProbeLooksEverySecondStepAndNeverAtThePlayer) {
     // Changing between the ray and the box search, and between targets.
     Put(InView(2, 0.45f));
     RunFrames(2);
+    SettleNavigation();
     EXPECT_EQ(AllocationsDuring([&] {
                   for (int step = 0; step < 4; ++step) {
                       target.GetNode().SetPosition(InView(step % 2 == 0 ? 3.0f : 20.0f));

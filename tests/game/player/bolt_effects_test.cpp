@@ -1,7 +1,9 @@
+#include "content/player/projectiles.h"
 #include "engine/core/time.h"
 #include "game/player/projectiles/projectile_effects.h"
 #include "game/world/enemies/movement/enemy_run_speed_modificator.h"
 #include "kits/behaviour/behaviour_tree.h"
+#include "kits/pool/object_pool.h"
 #include "support/game_test.h"
 
 namespace Tolvan {
@@ -96,6 +98,18 @@ TEST_F(BoltEffectsTest, FrostAndStunOnThePlayerChangeNothing) {
     EXPECT_FALSE(stuned->Value());
     ASSERT_NE(player.Get<Stun>(), nullptr);
     EXPECT_FALSE(player.Get<Stun>()->IsStunning()) << "the player has no tree to hold";
+}
+
+TEST_F(BoltEffectsTest, TheGamesFrostAndStunBoltsCarryTheirEffects) {
+    Node* frostBolt = ObjectPool::Instance().Take(ProjectilePools::frostBolt, Vec3{0}, noRotation);
+    Node* stunBolt = ObjectPool::Instance().Take(ProjectilePools::stunBolt, Vec3{0}, noRotation);
+    ASSERT_TRUE(frostBolt && stunBolt);
+    EXPECT_NE(frostBolt->Get<ProjectileFrostEffect>(), nullptr);
+    EXPECT_EQ(frostBolt->Get<ProjectileStunEffect>(), nullptr);
+    EXPECT_NE(stunBolt->Get<ProjectileStunEffect>(), nullptr);
+    EXPECT_EQ(stunBolt->Get<ProjectileBurnEffect>(), nullptr);
+    ObjectPool::Instance().Return(*frostBolt);
+    ObjectPool::Instance().Return(*stunBolt);
 }
 
 } // namespace

@@ -137,6 +137,7 @@ TEST_F(CursorsTest, AChestWithinReachShowsTheLootCursorAndIsOutlinedUntilItIsToo
 
     MoveTo(chest, 2);
     EXPECT_EQ(Cursor(), ViewConfigID::LootCursor);
+    SettleNavigation();
     EXPECT_EQ(AllocationsDuring([] { RunFrames(10); }), 0) << "while nothing changes";
     chest.Destroy();
     RunFrames(3);

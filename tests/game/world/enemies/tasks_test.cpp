@@ -134,6 +134,32 @@ TEST_F(TasksTest, AWalkThatDoesNotArriveGivesUpAfterItsTime) {
     EXPECT_NEAR(Time::Now() - started, 10, 0.1);
 }
 
+TEST_F(TasksTest, APatrolCountsTheTicksSpentAtWaypointsRestsIncluded) {
+    BuildMesh();
+    for (const auto& [pause, waypoints] : {std::pair{0.0f, 3}, {5.0f, 1}}) {
+        SCOPED_TRACE(fmt::format("resting {} s", pause));
+        Node& wolf = Creature({0, 0, 0});
+        Tree(wolf).SetRoot(With<PatrolArea>([&](PatrolArea& task) {
+            task.waypointPauseDuration = pause;
+            task.patrolWaypointsCount = 3;
+            task.areaRadius = 4.0f;
+            task.speed = 4.0f;
+        }));
+        wolf.SetActive(true);
+        const NavMeshAgent& agent = *wolf.Get<NavMeshAgent>();
+        std::vector<Vec3> destinations;
+        for (int frame = 0; frame < 1500 && Tree(wolf).Status() != TaskStatus::Success; ++frame) {
+            RunFrames();
+            if (const auto destination = agent.Destination();
+                destination && (destinations.empty() || destinations.back() != *destination))
+                destinations.push_back(*destination);
+        }
+        EXPECT_EQ(Tree(wolf).Status(), TaskStatus::Success);
+        EXPECT_EQ(destinations.size(), waypoints);
+        wolf.Destroy();
+    }
+}
+
 TEST_F(TasksTest, ASoundWithADelayComesAfterTheTaskHasSucceeded) {
     BuildMesh();
     std::vector<double> heard;

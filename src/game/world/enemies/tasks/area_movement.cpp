@@ -26,7 +26,7 @@ Vec3 AreaMovementTask::RandomWaypoint(Vec3 offsetInUnitBall) {
     const float radius = areaRadius.Value();
     const Vec3 centre = Centre();
     const Vec3 point = centre + offsetInUnitBall * Random().Between(0, radius);
-    return ReachablePointNear(Owner(), point, centre, searchReach * radius, path);
+    return ReachablePointNear(Owner(), point, searchReach * radius, path).value_or(centre);
 }
 
 void MoveToPointInArea::TreeStarted() {

@@ -5,11 +5,11 @@
 
 namespace Tolvan {
 
-Vec3 ReachablePointNear(const Node& walker, Vec3 point, Vec3 centre, float searchRadius, std::vector<Vec3>& path) {
+std::optional<Vec3> ReachablePointNear(const Node& walker, Vec3 point, float searchRadius, std::vector<Vec3>& path) {
     const Navigation& navigation = Navigation::Instance();
     const std::optional<Vec3> sampled = navigation.SamplePosition(point, searchRadius);
-    if (sampled && navigation.FindPath(walker.Position(), *sampled, path) == PathStatus::Complete) return *sampled;
-    return centre;
+    if (!sampled || navigation.FindPath(walker.Position(), *sampled, path) != PathStatus::Complete) return std::nullopt;
+    return sampled;
 }
 
 } // namespace Tolvan

@@ -1,15 +1,16 @@
-// Where an enemy wanders: random points about the centre of its area that it can walk to.
+// Where an enemy may go: the point of the mesh nearest a wished-for point, when a whole path leads there.
 #pragma once
 
 #include "engine/core/math.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tolvan {
 
 class Node;
 
-// A point of the mesh near the point that a complete path leads to from the node, or the centre where there is none.
-Vec3 ReachablePointNear(const Node& walker, Vec3 point, Vec3 centre, float searchRadius, std::vector<Vec3>& path);
+// Within the radius of the point; the path is only room to work in.
+std::optional<Vec3> ReachablePointNear(const Node& walker, Vec3 point, float searchRadius, std::vector<Vec3>& path);
 
 } // namespace Tolvan

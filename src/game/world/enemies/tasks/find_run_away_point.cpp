@@ -1,7 +1,7 @@
 #include "game/world/enemies/tasks/find_run_away_point.h"
 
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/navigation/navigation.h"
+#include "game/world/enemies/tasks/area_point.h"
 
 #include <array>
 
@@ -39,11 +39,7 @@ TaskStatus FindRunAwayPoint::Update() {
 std::optional<Vec3> FindRunAwayPoint::Reachable(Vec3 point) {
     const NavMeshAgent* walker = agent.Get();
     if (!walker) return std::nullopt;
-    const Navigation& navigation = Navigation::Instance();
-    const std::optional<Vec3> sampled = navigation.SamplePosition(point, sampleRadius);
-    if (!sampled || navigation.FindPath(walker->GetNode().Position(), *sampled, path) != PathStatus::Complete)
-        return std::nullopt;
-    return sampled;
+    return ReachablePointNear(walker->GetNode(), point, sampleRadius, path);
 }
 
 } // namespace Tolvan
