@@ -14,6 +14,8 @@ namespace {
 class WalkTest : public GameTest, public testing::WithParamInterface<Place> {};
 
 TEST_P(WalkTest, ItCanBeReachedFromTheStartByTouchAlone) {
+    // The way is what is tried here, not the fights on it.
+    KeepCreaturesAway();
     const Node& player = *Models().playerGO;
     Walker walker(Route(Places::start, GetParam()));
     for (Vec3 earlier = player.Position(); walker.Steer();) {

@@ -7,6 +7,7 @@
 #include "game/framework/models_holder.h"
 #include "game/framework/startup/start_cutscene_controller.h"
 #include "game/player/movement/player_abilities.h"
+#include "game/world/enemies/enemies_spawner.h"
 #include "game/world/scenes/scene_transition_model.h"
 #include "support/engine_test.h"
 
@@ -56,6 +57,13 @@ protected:
 
     static void PutPlayerAt(Vec3 feet, float heading = 0) {
         PlayerLocomotion().SetPositionAndRotation(feet, FromEuler({0, heading, 0}));
+    }
+
+    // For a test of something else on the island, which its creatures would get in the way of: every one goes back
+    // to its pool, and none comes out again until the next launch.
+    static void KeepCreaturesAway() {
+        for (const Ref<EnemiesSpawner>& spawner : Top().FindAllBelow<EnemiesSpawner>())
+            spawner->GetNode().SetActive(false);
     }
 
     // For the next launch.

@@ -17,7 +17,10 @@ namespace {
 
 class HudTest : public GameTest {
 protected:
-    HudTest() { RunSeconds(0.5); }
+    HudTest() {
+        KeepCreaturesAway();
+        RunSeconds(0.5);
+    }
 
     static const PlayerIndicatorsView& Bars() {
         return ShownView<PlayerIndicatorsView>(ViewConfigID::PlayerIndicators);

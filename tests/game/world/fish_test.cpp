@@ -22,6 +22,7 @@ void BuildSleepyFish(Node& node) {
 class FishTest : public GameTest {
 protected:
     FishTest() {
+        KeepCreaturesAway();
         LocalClock::Set(noon);
         DefinePool();
     }
@@ -61,8 +62,13 @@ TEST_F(FishTest, AFishRestsUntilThePlayerComesWithinThreeMetresAndThenDashesOff)
         Fish* fish = spawner.SpawnedFish();
         ASSERT_NE(fish, nullptr);
         const Vec3 start = fish->GetNode().Position();
-        RunSeconds(0.5);
-        EXPECT_EQ(fish->IsEscape(), distance < 3);
+        // It looks for the player now and then, and may have seen the player already as it settled.
+        bool escaped = fish->IsEscape() || glm::distance(start, spawner.GetNode().Position()) > 0.1f;
+        for (int frame = 0; frame < 25; ++frame) {
+            RunFrames();
+            escaped = escaped || fish->IsEscape();
+        }
+        EXPECT_EQ(escaped, distance < 3);
         if (distance >= 3) {
             RunSeconds(2);
             EXPECT_THAT(fish->GetNode().Position(), IsNear(start)) << "it keeps resting";

@@ -25,7 +25,10 @@ float MineRateOf(std::string_view tool) {
 
 class GatheringTest : public GameTest {
 protected:
-    GatheringTest() { LocalClock::Set(noon); }
+    GatheringTest() {
+        KeepCreaturesAway();
+        LocalClock::Set(noon);
+    }
 
     // And the frame after, in which what fell due while the game was closed comes back.
     void RestartAt(LocalTime moment) {

@@ -23,7 +23,10 @@ RandomLootSettings Exactly(const char* item, int amount) {
 
 class SpawnersTest : public GameTest {
 protected:
-    SpawnersTest() { LocalClock::Set(noon); }
+    SpawnersTest() {
+        KeepCreaturesAway();
+        LocalClock::Set(noon);
+    }
 
     // Closes the game with a save, and starts it again with the clock at the moment.
     void RestartAt(LocalTime moment) {

@@ -9,6 +9,7 @@ namespace {
 class EnemiesSpawnerTest : public GameTest {
 protected:
     EnemiesSpawnerTest() {
+        KeepCreaturesAway();
         ObjectPool::Instance().Define("Wolf", [](Node& node) { BuildTestEnemy(node); });
     }
 

@@ -28,6 +28,7 @@ public:
 class EnemyStageTest : public GameTest {
 protected:
     EnemyStageTest() : centre(Models().playerGO->Position() + Vec3{0, 60, 0}) {
+        KeepCreaturesAway();
         stage = &Top().AddChild("Stage");
         AddBlock(*stage, centre - Vec3{0, 0.5f, 0}, {30, 1, 30}, Layer::Ground);
     }
