@@ -35,6 +35,7 @@ private:
 void TourAdverts(const Tour& tour);
 void TourCraft(const Tour& tour);
 void TourBag(const Tour& tour);
+void TourBuilding(const Tour& tour);
 void TourCursors(const Tour& tour);
 void TourCutscene(const Tour& tour);
 void TourFinds(const Tour& tour);

@@ -1,0 +1,80 @@
+// Building by touch on the real island: each piece is chosen in the bag, aimed at its place and put there with the
+// panel's place button, and all of them stand again after a restart.
+#include "engine/core/enum_names.h"
+#include "engine/core/local_clock.h"
+#include "engine/ui/button.h"
+#include "game/inventory/views/item_action_panel.h"
+#include "game/inventory/views/item_slots_container.h"
+#include "game/inventory/views/item_view.h"
+#include "game/inventory/window/inventory_button.h"
+#include "game/inventory/window/player_inventory_view.h"
+#include "game/world/building/place_building_view.h"
+#include "kits/localization/localization.h"
+#include "support/building.h"
+#include "support/screen_test.h"
+
+namespace Tolvan {
+namespace {
+
+class BuildingByTouchTest : public BuildingGameTest {
+protected:
+    BuildingByTouchTest() {
+        LocalClock::Set(LocalTime::FromDate(2026, 6, 1).PlusHours(12));
+        Localization::Instance().SelectLocale("en");
+    }
+
+    static PlayerInventoryView& Window() { return ShownView<PlayerInventoryView>(ViewConfigID::PlayerInventory); }
+
+    // From the bag's window, by its Place action, and then by the panel's button where the player looks.
+    BuildingPiece* PlaceByTouch(std::string_view item, Vec3 point) {
+        PlayerInventory().MainItemCollection().AddItem(Item(Definition(item)), 1);
+        RunFrames();
+        Tap(*ShownView<InventoryButtonView>(ViewConfigID::InventoryButton).GetNode().FindBelow<Button>());
+        for (const Ref<ItemViewSlot>& slot : Window().InventoryGrid().slots)
+            if (const ItemInfo& info = slot->itemView->GetItemInfo();
+                info.Definition() && info.Definition()->name == item) {
+                Tap(*slot);
+                break;
+            }
+        for (const MyActionButton* button : Window().actionPanel->ActiveButtons())
+            if (button->button->Text() == "Place") {
+                Tap(*button->button);
+                break;
+            }
+        RunFrames();
+        if (TheBuilder().Mode() != BuildMode::Placement) return nullptr;
+        LookAt(point);
+        const std::size_t before = placed.size();
+        Tap(*ShownView<PlaceBuildingView>(ViewConfigID::PlaceBuilding).PlaceButton());
+        RunFrames();
+        return placed.size() > before ? placed.back().Get() : nullptr;
+    }
+};
+
+TEST_F(BuildingByTouchTest, AFoundationAWallAndAFloorPlacedByTouchStandAgainAfterARestart) {
+    const Vec3 place = ClearPlace();
+    const BuildingPiece* foundation = PlaceByTouch("Foundation", place);
+    ASSERT_TRUE(foundation);
+    EXPECT_FALSE(Views().IsShow(ViewConfigID::PlaceBuilding)) << "the only one was placed";
+    const BuildingPiece* wall = PlaceByTouch("Wall", Edge(*foundation, Axis::forward));
+    ASSERT_TRUE(wall);
+    const BuildingPiece* floor = PlaceByTouch("Floor", Edge(*foundation, Axis::right));
+    ASSERT_TRUE(floor);
+    const std::vector<Vec3> where{foundation->GetNode().Position(), wall->GetNode().Position(),
+                                  floor->GetNode().Position()};
+
+    Restart();
+    RunFrames();
+    std::vector<Vec3> standing;
+    for (const WorldObjectID id : {WorldObjectID::Foundation, WorldObjectID::Wall, WorldObjectID::Floor}) {
+        const auto& active = Models().worldObjectsModel->ActiveWorldObjects()[id];
+        ASSERT_EQ(active.size(), 1U) << EnumName(id);
+        EXPECT_EQ(active[0]->GetNode().Get<BuildingPiece>()->State(), PieceState::Placed);
+        standing.push_back(active[0]->GetNode().Position());
+    }
+    for (std::size_t index = 0; index < where.size(); ++index)
+        EXPECT_LT(glm::distance(standing[index], where[index]), 1e-3f) << index;
+}
+
+} // namespace
+} // namespace Tolvan
