@@ -66,13 +66,16 @@ MeshPtr MeshFrom(Model::ItemRecipe recipe, Vec3 scale, float turn = 0, Vec3 offs
 
 constexpr std::array outward{Axis::forward, Axis::right, -Axis::forward, -Axis::right};
 
-// An edge of the kind in the middle of each side of a cell, facing out, and beside it a slot that walls stand in.
-std::vector<PieceSocket> Edges(float height, const std::string& kind, const std::vector<std::string>& accepts) {
+// An edge of the kind in the middle of each side of a cell, facing out, and beside it a slot that walls stand in
+// and, on a floor, one that stairs come up to: each is taken by one piece, and the same edge may hold all three.
+std::vector<PieceSocket> Edges(float height, const std::string& kind, const std::vector<std::string>& accepts,
+                               bool takesStairs) {
     std::vector<PieceSocket> sockets;
     for (const Vec3 out : outward) {
         const Vec3 place = out * half + Axis::up * height;
         sockets.push_back({kind, place, LookRotation(out), accepts});
         sockets.push_back({"WallSlot", place, LookRotation(out), {"WallBottom"}});
+        if (takesStairs) sockets.push_back({"StairsSlot", place, LookRotation(out), {"StairsTop"}});
     }
     return sockets;
 }
@@ -93,7 +96,7 @@ Design FoundationDesign() {
             .mesh = MeshFrom(Model::Foundation, {grow, 3, grow}, 0, {0, foundationTop - 0.9f, 0}),
             .boxes = {{{0, foundationTop - 0.45f, 0}, {cell, 0.9f, cell}}},
             .needsSocket = false,
-            .sockets = Edges(foundationTop, "FoundationEdge", {"FoundationEdge", "FloorEdge"}),
+            .sockets = Edges(foundationTop, "FoundationEdge", {"FoundationEdge", "FloorEdge"}, false),
             .onGround = true,
             .fullHealth = 200};
 }
@@ -102,9 +105,10 @@ Design FloorDesign(WorldObjectID id, std::string name, Model::ItemRecipe look) {
     return {.id = id,
             .name = std::move(name),
             .mesh = MeshFrom(look, Vec3{grow}, 0, {0, -0.05f * grow, 0}),
-            .boxes = {{{0, -0.1f, 0}, {cell, 0.2f, cell}}},
+            // A little short of its edges, so that the walls along them stand clear of it.
+            .boxes = {{{0, -0.1f, 0}, {cell - wallThickness, 0.2f, cell - wallThickness}}},
             .layer = Layer::Ground,
-            .sockets = Edges(0, "FloorEdge", {"FloorEdge", "StairsTop"})};
+            .sockets = Edges(0, "FloorEdge", {"FloorEdge"}, true)};
 }
 
 Design WallDesign(WorldObjectID id, std::string name, Model::ItemRecipe look, std::vector<Box> boxes) {
@@ -114,6 +118,9 @@ Design WallDesign(WorldObjectID id, std::string name, Model::ItemRecipe look, st
             .boxes = std::move(boxes),
             .sockets = WallSockets(true)};
 }
+
+// How far a wall reaches each way from its middle: short of the corner, where the wall across it stands.
+constexpr float span = half - wallThickness / 2;
 
 // From left to right across the wall, and from the bottom up.
 Box Section(float left, float right, float bottom, float top) {
@@ -126,19 +133,19 @@ std::vector<Design> PieceDesigns() {
     designs.push_back(FloorDesign(WorldObjectID::Floor, "Floor", Model::Floor));
     designs.push_back(FloorDesign(WorldObjectID::Ceilinig, "Ceiling", Model::Ceiling));
 
-    designs.push_back(WallDesign(WorldObjectID::Wall, "Wall", Model::Wall, {Section(-half, half, 0, storey)}));
+    designs.push_back(WallDesign(WorldObjectID::Wall, "Wall", Model::Wall, {Section(-span, span, 0, storey)}));
     // The openings of the kits, grown.
     const float door = 0.17f * grow;
     const float doorTop = 0.68f * grow;
     designs.push_back(WallDesign(
         WorldObjectID::WallDoor, "Wall Door", Model::WallDoor,
-        {Section(-half, -door, 0, storey), Section(door, half, 0, storey), Section(-door, door, doorTop, storey)}));
+        {Section(-span, -door, 0, storey), Section(door, span, 0, storey), Section(-door, door, doorTop, storey)}));
     const float window = 0.2f * grow;
     const float sill = 0.35f * grow;
     const float lintel = 0.68f * grow;
     designs.push_back(WallDesign(WorldObjectID::WallWindow, "Wall Window", Model::WallWindow,
-                                 {Section(-half, half, 0, sill), Section(-half, half, lintel, storey),
-                                  Section(-half, -window, sill, lintel), Section(window, half, sill, lintel)}));
+                                 {Section(-span, span, 0, sill), Section(-span, span, lintel, storey),
+                                  Section(-span, -window, sill, lintel), Section(window, span, sill, lintel)}));
 
     // A gable: solid up to half its height, and then up its high side.
     for (const bool right : {false, true}) {
@@ -146,8 +153,8 @@ std::vector<Design> PieceDesigns() {
         Design gable = WallDesign(
             right ? WorldObjectID::SlopedWallR : WorldObjectID::SlopedWallL,
             right ? "Sloped Wall Right" : "Sloped Wall Left", right ? Model::SlopedWallRight : Model::SlopedWallLeft,
-            {Section(-half, half, 0, storey / 2),
-             Section(std::min(0.0f, side * half), std::max(0.0f, side * half), storey / 2, storey * 0.75f)});
+            {Section(-span, span, 0, storey / 2),
+             Section(std::min(0.0f, side * span), std::max(0.0f, side * span), storey / 2, storey * 0.75f)});
         gable.sockets = WallSockets(false);
         designs.push_back(std::move(gable));
     }
@@ -172,7 +179,7 @@ std::vector<Design> PieceDesigns() {
     designs.push_back({.id = WorldObjectID::Railing,
                        .name = "Railing",
                        .mesh = MeshFrom(Model::Railing, {grow, 1.8f, grow}),
-                       .boxes = {{{0, 0.5f, 0}, {cell, 1, 0.1f}}},
+                       .boxes = {{{0, 0.5f, 0}, {2 * span, 1, 0.1f}}},
                        .sockets = WallSockets(false),
                        .fullHealth = 60});
 

@@ -67,7 +67,11 @@ private:
         Transform pose;
         float distance = 0;
         float angle = 0;
+        // From the piece's origin to the end of the aim.
+        float offAim = 0;
     };
+
+    static bool IsBetter(const Snap& candidate, const Snap& best);
 
     void Disabled() override { SetMode(BuildMode::None); }
 

@@ -1,4 +1,5 @@
 #include "engine/core/local_clock.h"
+#include "engine/physics/physics.h"
 #include "game/inventory/actions/action_sets.h"
 #include "game/player/bars/bar_models.h"
 #include "game/player/leveling/leveling_model.h"
@@ -12,6 +13,9 @@
 #include "support/building.h"
 #include "support/screen_test.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <numeric>
 
 namespace Tolvan {
@@ -141,6 +145,51 @@ TEST_F(BuildingTest, TheCancelButtonAndThePlayersDeathEndPlacing) {
     Models().playerHealthModel->SetHealth(0);
     RunFrames();
     EXPECT_FALSE(IsPlacing());
+}
+
+TEST_F(BuildingTest, AHutOfTwoStoreysGoesUpSocketBySocketAndComesDownWithItsFoundation) {
+    const auto put = [this](std::string_view item, Vec3 point, Vec3 fromSide) {
+        StartPlacing(item);
+        BuildingPiece* piece = PlaceAt(point, fromSide);
+        if (!piece) Fail(std::string(item) + " did not go up");
+        return Ref<BuildingPiece>(*piece);
+    };
+    const Vec3 up = Axis::up * Building::storey;
+    const Vec3 north = Axis::forward;
+    const Vec3 east = Axis::right;
+    StartPlacing("Foundation");
+    foundation = PlaceAt(place);
+    ASSERT_TRUE(foundation);
+    const Vec3 base = foundation->GetNode().Position();
+    std::vector<Ref<BuildingPiece>> hut{
+        put("Wall Door", Edge(*foundation, -north), -north),
+        put("Wall Window", Edge(*foundation, -east), -east),
+        put("Wall", Edge(*foundation, north), north),
+        put("Wall", Edge(*foundation, east), east),
+    };
+    const Ref<BuildingPiece> ceiling = put("Ceiling", Edge(*foundation, -north) + up, -north);
+    EXPECT_LT(glm::distance(ceiling->GetNode().Position(), base + Axis::up * Building::foundationTop + up), 1e-3f)
+        << "over the room, not outside it";
+    hut.push_back(ceiling);
+    hut.push_back(put("Wall Window", Edge(*foundation, north) + up, north));
+    hut.push_back(put("Wall", Edge(*foundation, -north) + up, -north));
+    hut.push_back(put("Railing", Edge(*foundation, -east) + up, -east));
+    const Ref<BuildingPiece> roof = put("Roof", Edge(*foundation, north) + up * 2.0f, north);
+    EXPECT_LT(glm::distance(roof->GetNode().Position(), base + Axis::up * Building::foundationTop + up * 2.0f), 1e-3f);
+    hut.push_back(roof);
+    const Ref<BuildingPiece> stairs = put("Stairs", Edge(*foundation, east) + up, east);
+    EXPECT_LT(
+        glm::distance(stairs->GetNode().Position(), base + Axis::up * Building::foundationTop + east * Building::cell),
+        1e-3f)
+        << "up the outside of the east wall to the upper floor";
+    hut.push_back(stairs);
+
+    HitByPlayer(*foundation, 4);
+    RunFrames();
+    for (const Ref<BuildingPiece>& piece : hut)
+        EXPECT_TRUE(!piece || piece->State() == PieceState::Removed) << (piece ? piece->name : "");
+    RunSeconds(3);
+    EXPECT_TRUE(std::ranges::none_of(hut, [](const Ref<BuildingPiece>& piece) { return static_cast<bool>(piece); }));
 }
 
 TEST_F(BuildingTest, PlayerHitsTakeAQuarterOfAPieceOthersTheirDamageAndAHitWithoutAttackerCounts) {
