@@ -9,6 +9,7 @@
 #include "game/inventory/loot/loot_object_settings.h"
 #include "game/player/aim/interaction_object.h"
 #include "game/world/building/building_health.h"
+#include "game/world/building/hide_while_away.h"
 #include "game/world/objects/placed_container.h"
 #include "kits/building/piece_conditions.h"
 #include "kits/inventory/recipes.h"
@@ -265,7 +266,8 @@ void AddContainer(Node& node) {
 
 void BuildPlaceable(Node& node, const Design& design) {
     const std::string kind(EnumName(design.id));
-    node.Add<MeshRenderer>(design.mesh).blobRadius = design.blobRadius;
+    auto& look = node.Add<MeshRenderer>(design.mesh);
+    look.blobRadius = design.blobRadius;
 
     auto& piece = node.Add<BuildingPiece>();
     piece.needsSocket = design.needsSocket;
@@ -307,6 +309,10 @@ void BuildPlaceable(Node& node, const Design& design) {
     drops.worldObject = worldObject;
     drops.buildingRecipe = recipe;
     drops.itemPickup = BuildPickupBag;
+
+    auto& away = node.Add<DeactivateBuildingWhileSceneLoading>();
+    away.pieceBehaviour = piece;
+    away.renderers = {look};
 
     if (design.container) AddContainer(node);
 }

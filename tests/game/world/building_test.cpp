@@ -1,5 +1,8 @@
 #include "engine/core/local_clock.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/inventory/actions/action_sets.h"
 #include "game/player/bars/bar_models.h"
 #include "game/player/leveling/leveling_model.h"
@@ -7,6 +10,7 @@
 #include "game/world/building/building_health.h"
 #include "game/world/building/building_health_view.h"
 #include "game/world/building/place_building_view.h"
+#include "game/world/scenes/scene_passages.h"
 #include "game/world/targets/target.h"
 #include "kits/inventory/item_pickup.h"
 #include "kits/saving/save_system.h"
@@ -22,6 +26,24 @@ namespace Tolvan {
 namespace {
 
 const LocalTime noon = LocalTime::FromDate(2026, 6, 1).PlusHours(12);
+
+// A cave far below the island, with its way in.
+constexpr int cave = 9;
+constexpr Vec3 caveMouth{0, -500, 0};
+
+Routine BuildCave(SceneLoad& load) {
+    Node& root = load.Root();
+    Node& floor = root.AddChild("Floor");
+    floor.SetPosition(caveMouth - Axis::up);
+    floor.Add<BoxCollider>().size = {40, 2, 40};
+    Node& mouth = root.AddChild("Mouth");
+    mouth.SetPosition(caveMouth);
+    auto& exit = root.Add<SceneExit>();
+    exit.exitID = "Mouth";
+    exit.exitPoint = mouth;
+    root.Add<SceneExitRecorder>().allSceneExits = {exit};
+    co_return;
+}
 
 class BuildingTest : public BuildingGameTest {
 protected:
@@ -283,6 +305,22 @@ TEST_F(BuildingTest, AfterARestartEveryPieceStandsWhereItStoodWithItsHealthAndSt
     HitByPlayer(*Active(WorldObjectID::Foundation)[0]->GetNode().Get<BuildingPiece>(), 4);
     RunFrames();
     EXPECT_EQ(restoredWall.State(), PieceState::Removed) << "it is joined to its foundation again";
+}
+
+TEST_F(BuildingTest, AwayFromTheIslandPiecesAreHiddenAndStillAndWhatLostItsFootingFallsOnTheReturn) {
+    Scenes::Instance().Define(cave, {"Cave", BuildCave});
+    BuildThree();
+    SceneTransitionModel& scenes = *Models().sceneTransitionModel;
+    scenes.TransitScene(cave, "Mouth");
+    RunUntilControl();
+    EXPECT_FALSE(wall->GetNode().Get<MeshRenderer>()->IsEnabled());
+    HitByPlayer(*foundation, 4);
+    RunFrames();
+    EXPECT_EQ(wall->State(), PieceState::Placed) << "nothing falls while the player is away";
+
+    scenes.TransitScene(SceneIndex::Island, {});
+    RunUntilControl();
+    EXPECT_TRUE(!wall || wall->State() == PieceState::Removed) << "it fell on the return";
 }
 
 TEST_F(BuildingTest, ADestroyedChestLetsItsGoodsFallAndLeavesNoRecordInTheNextSave) {
