@@ -10,6 +10,7 @@
 #include "game/inventory/window/player_inventory_view.h"
 #include "game/world/building/place_building_view.h"
 #include "kits/localization/localization.h"
+#include "stage/walker.h"
 #include "support/building.h"
 #include "support/screen_test.h"
 
@@ -74,6 +75,23 @@ TEST_F(BuildingByTouchTest, AFoundationAWallAndAFloorPlacedByTouchStandAgainAfte
     }
     for (std::size_t index = 0; index < where.size(); ++index)
         EXPECT_LT(glm::distance(standing[index], where[index]), 1e-3f) << index;
+}
+
+TEST_F(BuildingByTouchTest, TheStairsOfAHutLeadUpOntoItsUpperFloor) {
+    const Vec3 place = ClearPlace();
+    const Hut hut = RaiseHut(place);
+    const Vec3 floor = hut.ceiling->GetNode().Position();
+    const Vec3 foot = hut.stairs->GetNode().Position() + Axis::right * 3.0f;
+    PutPlayerAt(GroundAt({foot.x, foot.z}), -90);
+    RunFrames(5);
+    {
+        Walker walker({{foot.x, foot.z}, {floor.x + 0.6f, floor.z}});
+        for (int frame = 0; frame < 1500 && walker.Steer(); ++frame) RunFrames();
+    }
+    RunFrames(20);
+    const Vec3 feet = Models().playerGO->Position();
+    EXPECT_NEAR(feet.y, floor.y, 0.15f) << "on the upper floor, not under it";
+    EXPECT_LT(glm::distance(Vec2{feet.x, feet.z}, Vec2{floor.x + 0.6f, floor.z}), 1.5f);
 }
 
 } // namespace

@@ -98,6 +98,44 @@ protected:
         return foundation.GetNode().Position() + out * (Building::cell / 2) + Axis::up * Building::foundationTop;
     }
 
+    struct Hut {
+        Ref<BuildingPiece> foundation;
+        Ref<BuildingPiece> ceiling;
+        Ref<BuildingPiece> roof;
+        Ref<BuildingPiece> stairs;
+        // Every piece but the foundation.
+        std::vector<Ref<BuildingPiece>> above;
+    };
+
+    // On a foundation: walls with a door and a window, a ceiling, an upper storey of walls and a railing under a
+    // roof, and stairs up the outside of the east wall to the upper floor. Each piece is aimed at from outside.
+    Hut RaiseHut(Vec3 place) {
+        const auto put = [this](std::string_view item, Vec3 point, Vec3 fromSide) {
+            StartPlacing(item);
+            BuildingPiece* piece = PlaceAt(point, fromSide);
+            if (!piece) Fail(std::string(item) + " did not go up");
+            return Ref<BuildingPiece>(*piece);
+        };
+        const Vec3 up = Axis::up * Building::storey;
+        const Vec3 north = Axis::forward;
+        const Vec3 east = Axis::right;
+        Hut hut;
+        hut.foundation = put("Foundation", place, -north);
+        const BuildingPiece& base = *hut.foundation;
+        hut.above = {put("Wall Door", Edge(base, -north), -north), put("Wall Window", Edge(base, -east), -east),
+                     put("Wall", Edge(base, north), north), put("Wall", Edge(base, east), east)};
+        hut.ceiling = put("Ceiling", Edge(base, -north) + up, -north);
+        hut.above.push_back(hut.ceiling);
+        hut.above.push_back(put("Wall Window", Edge(base, north) + up, north));
+        hut.above.push_back(put("Wall", Edge(base, -north) + up, -north));
+        hut.above.push_back(put("Railing", Edge(base, -east) + up, -east));
+        hut.roof = put("Roof", Edge(base, north) + up * 2.0f, north);
+        hut.above.push_back(hut.roof);
+        hut.stairs = put("Stairs", Edge(base, east) + up, east);
+        hut.above.push_back(hut.stairs);
+        return hut;
+    }
+
     std::vector<Ref<BuildingPiece>> placed;
     Subscriptions placements;
 };

@@ -165,12 +165,15 @@ std::vector<Design> PieceDesigns() {
     constexpr float clearance = 0.2f;
     const float run = cell;
     const float slopeDegrees = glm::degrees(std::atan(storey / run));
-    const Vec3 rampMiddle{0, storey / 2, half - clearance - run / 2};
+    // It runs on below its foot into the ground, so that it is walked onto rather than climbed.
+    constexpr float below = 0.8f;
+    const Vec3 downhill = glm::normalize(Vec3{0, -storey, -run});
+    const Vec3 rampMiddle = Vec3{0, storey / 2, half - clearance - run / 2} + downhill * (below / 2);
     Design stairs{.id = WorldObjectID::Stairs,
                   .name = "Stairs",
                   .mesh = MeshFrom(Model::Stairs, {grow, storey / 0.8f, run}, 180, {0, 0, -clearance}),
                   .boxes = {{rampMiddle - FromEuler({-slopeDegrees, 0, 0}) * Axis::up * 0.1f,
-                             {2, 0.2f, std::hypot(storey, run)},
+                             {2, 0.2f, std::hypot(storey, run) + below},
                              {-slopeDegrees, 0, 0}}},
                   .layer = Layer::Ground,
                   .sockets = {{"StairsTop", {0, storey, half}, noRotation, {}}},

@@ -170,48 +170,21 @@ TEST_F(BuildingTest, TheCancelButtonAndThePlayersDeathEndPlacing) {
 }
 
 TEST_F(BuildingTest, AHutOfTwoStoreysGoesUpSocketBySocketAndComesDownWithItsFoundation) {
-    const auto put = [this](std::string_view item, Vec3 point, Vec3 fromSide) {
-        StartPlacing(item);
-        BuildingPiece* piece = PlaceAt(point, fromSide);
-        if (!piece) Fail(std::string(item) + " did not go up");
-        return Ref<BuildingPiece>(*piece);
-    };
+    const Hut hut = RaiseHut(place);
+    const Vec3 floor = hut.foundation->GetNode().Position() + Axis::up * Building::foundationTop;
     const Vec3 up = Axis::up * Building::storey;
-    const Vec3 north = Axis::forward;
-    const Vec3 east = Axis::right;
-    StartPlacing("Foundation");
-    foundation = PlaceAt(place);
-    ASSERT_TRUE(foundation);
-    const Vec3 base = foundation->GetNode().Position();
-    std::vector<Ref<BuildingPiece>> hut{
-        put("Wall Door", Edge(*foundation, -north), -north),
-        put("Wall Window", Edge(*foundation, -east), -east),
-        put("Wall", Edge(*foundation, north), north),
-        put("Wall", Edge(*foundation, east), east),
-    };
-    const Ref<BuildingPiece> ceiling = put("Ceiling", Edge(*foundation, -north) + up, -north);
-    EXPECT_LT(glm::distance(ceiling->GetNode().Position(), base + Axis::up * Building::foundationTop + up), 1e-3f)
-        << "over the room, not outside it";
-    hut.push_back(ceiling);
-    hut.push_back(put("Wall Window", Edge(*foundation, north) + up, north));
-    hut.push_back(put("Wall", Edge(*foundation, -north) + up, -north));
-    hut.push_back(put("Railing", Edge(*foundation, -east) + up, -east));
-    const Ref<BuildingPiece> roof = put("Roof", Edge(*foundation, north) + up * 2.0f, north);
-    EXPECT_LT(glm::distance(roof->GetNode().Position(), base + Axis::up * Building::foundationTop + up * 2.0f), 1e-3f);
-    hut.push_back(roof);
-    const Ref<BuildingPiece> stairs = put("Stairs", Edge(*foundation, east) + up, east);
-    EXPECT_LT(
-        glm::distance(stairs->GetNode().Position(), base + Axis::up * Building::foundationTop + east * Building::cell),
-        1e-3f)
+    EXPECT_LT(glm::distance(hut.ceiling->GetNode().Position(), floor + up), 1e-3f) << "over the room, not outside it";
+    EXPECT_LT(glm::distance(hut.roof->GetNode().Position(), floor + up * 2.0f), 1e-3f);
+    EXPECT_LT(glm::distance(hut.stairs->GetNode().Position(), floor + Axis::right * Building::cell), 1e-3f)
         << "up the outside of the east wall to the upper floor";
-    hut.push_back(stairs);
 
-    HitByPlayer(*foundation, 4);
+    HitByPlayer(*hut.foundation, 4);
     RunFrames();
-    for (const Ref<BuildingPiece>& piece : hut)
+    for (const Ref<BuildingPiece>& piece : hut.above)
         EXPECT_TRUE(!piece || piece->State() == PieceState::Removed) << (piece ? piece->name : "");
     RunSeconds(3);
-    EXPECT_TRUE(std::ranges::none_of(hut, [](const Ref<BuildingPiece>& piece) { return static_cast<bool>(piece); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(hut.above, [](const Ref<BuildingPiece>& piece) { return static_cast<bool>(piece); }));
 }
 
 TEST_F(BuildingTest, PlayerHitsTakeAQuarterOfAPieceOthersTheirDamageAndAHitWithoutAttackerCounts) {
