@@ -46,6 +46,8 @@ struct Design {
     std::vector<PieceSocket> sockets;
     // Stands on the bare ground rather than on other pieces.
     bool onGround = false;
+    // And on floors too, as furniture does.
+    bool onFloors = false;
     LayerMask blocking = LayerMask::All();
     float rotationStep = 90;
     float fullHealth = 100;
@@ -216,6 +218,7 @@ Design Standing(WorldObjectID id, std::string name, Model::ItemRecipe look, floa
             .boxes = {{extent.Center(), size}},
             .needsSocket = false,
             .onGround = true,
+            .onFloors = true,
             .rotationStep = 45,
             .fullHealth = fullHealth,
             .blobRadius = 0.5f};
@@ -278,6 +281,7 @@ void BuildPlaceable(Node& node, const Design& design) {
     piece.rotationStepDegrees = design.rotationStep;
     auto& collision = node.Add<CollisionCondition>();
     collision.requiresBuildableSurface = design.onGround;
+    collision.alsoOnPieces = design.onFloors;
     collision.buildableLayers = {Layer::Ground};
     collision.blockingLayers = design.blocking;
     node.Add<PhysicsCondition>();

@@ -121,7 +121,7 @@ void BuildingPiece::Settle() {
     Collider* below = joins.empty() ? SurfaceUnder(*this, reach) : nullptr;
     BuildingPiece* standsOn = below ? below->GetNode().FindAbove<BuildingPiece>() : nullptr;
     if (standsOn && standsOn->state == PieceState::Placed) JoinTo(*standsOn, -1, -1);
-    onGround = (collision && collision->requiresBuildableSurface) || joins.empty();
+    onGround = joins.empty() || (collision && collision->requiresBuildableSurface && !standsOn);
     Announce();
 }
 

@@ -296,6 +296,18 @@ TEST_F(BuildingTest, AwayFromTheIslandPiecesAreHiddenAndStillAndWhatLostItsFooti
     EXPECT_TRUE(!wall || wall->State() == PieceState::Removed) << "it fell on the return";
 }
 
+TEST_F(BuildingTest, AChestStandsOnAFloorAsOnTheGroundAndFallsWithIt) {
+    BuildThree();
+    StartPlacing("Chest");
+    const Ref<BuildingPiece> chest = PlaceAt(floor->GetNode().Position());
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->Holders().size(), 1U);
+    HitByPlayer(*floor, 4);
+    RunFrames();
+    EXPECT_TRUE(!chest || chest->State() == PieceState::Removed);
+    EXPECT_EQ(foundation->State(), PieceState::Placed);
+}
+
 TEST_F(BuildingTest, ADestroyedChestLetsItsGoodsFallAndLeavesNoRecordInTheNextSave) {
     StartPlacing("Chest");
     BuildingPiece* chest = PlaceAt(place + Vec3{0, 0, -6});
