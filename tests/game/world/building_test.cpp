@@ -1,3 +1,4 @@
+#include "engine/core/enum_names.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/collider.h"
@@ -13,6 +14,8 @@
 #include "game/world/scenes/scene_passages.h"
 #include "game/world/targets/target.h"
 #include "kits/inventory/item_pickup.h"
+#include "kits/inventory/item_register.h"
+#include "kits/inventory/recipes.h"
 #include "kits/saving/save_system.h"
 #include "support/building.h"
 #include "support/screen_test.h"
@@ -20,6 +23,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cctype>
 #include <numeric>
 
 namespace Tolvan {
@@ -106,6 +110,27 @@ protected:
     std::vector<int> deletes;
     Subscriptions told;
 };
+
+TEST_F(BuildingTest, EveryKindHasATemplateWhoseSaversKeysTakeTheObjectsNumberAndEveryPlaceableItemAPiece) {
+    const WorldObjectsProvider& provider = Models().worldObjectsModel->GetWorldObjectsProvider();
+    Node& scratch = Top().AddInactiveChild("Scratch");
+    for (int kind = 0; kind <= static_cast<int>(WorldObjectID::GardenBed); ++kind) {
+        const auto id = static_cast<WorldObjectID>(kind);
+        const Template* recipe = provider[id];
+        ASSERT_TRUE(recipe) << EnumName(id);
+        const WorldObject& made = *scratch.Build(*recipe).Get<WorldObject>();
+        EXPECT_EQ(made.GetWorldObjectID(), id);
+        // A key that ended in a digit could meet another's once the number is appended: "Wall1" and 1, "Wall" and 11.
+        for (const Ref<Saver>& saver : made.Savers()) EXPECT_FALSE(std::isdigit(saver->Key().back())) << saver->Key();
+    }
+    for (const ItemDefinition& item : ItemRegister::Instance().Definitions()) {
+        const auto* piece = item.Find<std::string>("BuildingPieceName");
+        if (!piece) continue;
+        EXPECT_TRUE(TheBuilder().FindTemplate(*piece)) << item.name;
+        EXPECT_TRUE(RecipeRegister::Instance().Find(item.name)) << item.name;
+    }
+    scratch.Destroy();
+}
 
 TEST_F(BuildingTest, AStackOfThreeFoundationsIsPlacedPieceByPieceAndPlacingEndsWithTheLast) {
     const int before = Models().worldObjectsModel->SaveKeyPostfix();
