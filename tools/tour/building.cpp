@@ -88,7 +88,7 @@ void TourBuilding(const Tour& tour) {
     BuildingPiece& side = BuildHut(at);
     Stage::Run(0.3);
     Views().GetNode().SetActive(false);
-    Stage::StandAt(at + Vec3{-6, 0, -13}, 22, -4);
+    Stage::StandAt(at + Vec3{-2, 0, -12}, 10, -4);
     Stage::Run(0.2);
     tour.Shoot(stage, "building-hut");
 
