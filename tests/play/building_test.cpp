@@ -8,10 +8,12 @@
 #include "game/inventory/views/item_view.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
+#include "game/world/building/building_health_view.h"
 #include "game/world/building/place_building_view.h"
 #include "kits/localization/localization.h"
 #include "stage/walker.h"
 #include "support/building.h"
+#include "support/hud.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
@@ -75,6 +77,34 @@ TEST_F(BuildingByTouchTest, AFoundationAWallAndAFloorPlacedByTouchStandAgainAfte
     }
     for (std::size_t index = 0; index < where.size(); ++index)
         EXPECT_LT(glm::distance(standing[index], where[index]), 1e-3f) << index;
+}
+
+TEST_F(BuildingByTouchTest, AWallIsStruckByHandAndRepairedFromItsPanel) {
+    const Vec3 place = ClearPlace();
+    StartPlacing("Foundation");
+    const BuildingPiece* foundation = PlaceAt(place);
+    ASSERT_TRUE(foundation);
+    StartPlacing("Wall");
+    const BuildingPiece* wall = PlaceAt(Edge(*foundation, Axis::forward));
+    ASSERT_TRUE(wall);
+    const BuildingHealth& health = *wall->GetNode().Get<BuildingDamageble>()->GetBuildingHealth();
+    ItemCollection& bag = PlayerInventory().MainItemCollection();
+    bag.RemoveItem(Definition("Plank"), bag.GetItemAmount(Definition("Plank")));
+    bag.AddItem(Item(Definition("Plank")), 3);
+
+    LookAt(wall->GetNode().Position() + Axis::up * 1.5f, Axis::forward, 1.6f);
+    Finger finger;
+    finger.Press(Hud::ButtonFor("Fire1"));
+    RunFrames(5);
+    finger.Lift();
+    RunSeconds(1);
+    EXPECT_EQ(health.Health(), 74) << "a quarter of it, and a little more";
+
+    Tap(*ShownView<BuildingHealthView>(ViewConfigID::BuildingHealth).GetNode().FindBelow<Button>());
+    RunFrames();
+    EXPECT_EQ(health.Health(), 100) << "three planks mend a quarter";
+    EXPECT_EQ(bag.GetItemAmount(Definition("Plank")), 0);
+    EXPECT_FALSE(Views().IsShow(ViewConfigID::BuildingHealth));
 }
 
 TEST_F(BuildingByTouchTest, TheStairsOfAHutLeadUpOntoItsUpperFloor) {
