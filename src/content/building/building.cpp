@@ -25,6 +25,8 @@ void ConnectBuilder(Builder& builder, BuildingModel& model) {
     builder.OnPiecePlaced.Add(
         &model, [&model](BuildingPiece& piece, const SocketRef& socket) { model.PiecePlaced(piece, socket); });
     builder.OnPieceFailedToPlace.Add(&model, [&model](BuildingPiece& piece) { model.PieceFailedToPlace(piece); });
+    // The one place where building tells that the ground changed: the paths of whatever walks there are to be found
+    // anew in the region, by whoever listens to the model.
     builder.OnStructureChanged.Add(&model, [&model](const Bounds& region) { model.StructureChanged(region); });
 }
 
