@@ -21,13 +21,17 @@ constexpr Theme::Hud::Area placeButtons{
 // Below the crosshair, clear of the hotbar: what the aim rests on is just above it.
 constexpr Theme::Hud::Area healthPanel{Spot::center, {420, 150}, {0, -150}};
 
-void ConnectBuilder(Builder& builder, BuildingModel& model) {
+void ConnectBuilder(Builder& builder, BuildingModel& model, WorldObjectsModel& objects) {
     builder.OnPiecePlaced.Add(
         &model, [&model](BuildingPiece& piece, const SocketRef& socket) { model.PiecePlaced(piece, socket); });
     builder.OnPieceFailedToPlace.Add(&model, [&model](BuildingPiece& piece) { model.PieceFailedToPlace(piece); });
     // The one place where building tells that the ground changed: the paths of whatever walks there are to be found
     // anew in the region, by whoever listens to the model.
     builder.OnStructureChanged.Add(&model, [&model](const Bounds& region) { model.StructureChanged(region); });
+    // What a saved game puts back is made from the table of world objects, not by the builder.
+    objects.OnWorldObjectRestored.Add(&model, [&model](WorldObject& restored) {
+        if (auto* piece = restored.GetNode().Get<BuildingPiece>(); piece && model.builder) model.builder->Adopt(*piece);
+    });
 }
 
 } // namespace
@@ -48,7 +52,7 @@ void AddBuilding(MainSceneBuilder& scene) {
 
     auto& model = scene.AddModel(&ModelsHolder::buildingModel, "BuildingModel");
     model.builder = builder;
-    ConnectBuilder(builder, model);
+    ConnectBuilder(builder, model, objects);
     scene.AddController<ActivatePlaceBuildingViewController>(ControllerID::ActivatePlaceBuildingView);
     scene.AddController<BuildingController>(ControllerID::Building);
     scene.AddController<ActivateBuildingHealthViewController>(ControllerID::ActivateBuildingHealthView);

@@ -300,9 +300,12 @@ TEST_F(BuildingTest, AfterARestartEveryPieceStandsWhereItStoodWithItsHealthAndSt
     EXPECT_EQ(HealthOf(restoredWall), 48);
     EXPECT_EQ(restoredWall.State(), PieceState::Placed);
 
+    int changes = 0;
+    told.Add(Models().buildingModel->OnStructureChanged, this, [&changes](const Bounds&) { ++changes; });
     HitByPlayer(*Active(WorldObjectID::Foundation)[0]->GetNode().Get<BuildingPiece>(), 4);
     RunFrames();
     EXPECT_EQ(restoredWall.State(), PieceState::Removed) << "it is joined to its foundation again";
+    EXPECT_GT(changes, 0) << "what walks is told where the ground changed";
 }
 
 TEST_F(BuildingTest, AwayFromTheIslandPiecesAreHiddenAndStillAndWhatLostItsFootingFallsOnTheReturn) {
