@@ -36,6 +36,7 @@ void TourAdverts(const Tour& tour);
 void TourCraft(const Tour& tour);
 void TourCreatures(const Tour& tour);
 void TourBag(const Tour& tour);
+void TourBuilding(const Tour& tour);
 void TourCursors(const Tour& tour);
 void TourCutscene(const Tour& tour);
 void TourFinds(const Tour& tour);

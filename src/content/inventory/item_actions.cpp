@@ -7,13 +7,14 @@
 #include "game/inventory/actions/item_action_models.h"
 #include "game/inventory/actions/item_actions.h"
 #include "game/inventory/window/quantity_picker.h"
+#include "game/world/building/building_model.h"
 
 namespace Tolvan {
 namespace {
 
 // The main action comes first, as a tap on the hotbar does it; in a window beside another inventory Move comes
 // second; Drop is always last.
-enum class Main { None, Equip, Wear, Eat, Open };
+enum class Main { None, Equip, Wear, Eat, Open, Place };
 
 // The bag's amount popup. Its answer belongs to the action that asked, and is let go when the popup hides, since the
 // same popup comes back for the next question.
@@ -35,6 +36,7 @@ std::unique_ptr<ItemAction> MainAction(Main main) {
     case Main::Wear: return std::make_unique<ArmorEquipUnequipItemAction>();
     case Main::Eat: return std::make_unique<ConsumeItemActions>();
     case Main::Open: return std::make_unique<OpenItemActions>();
+    case Main::Place: return std::make_unique<PlaceItemAction>();
     case Main::None: break;
     }
     return nullptr;
@@ -55,7 +57,6 @@ ItemActionSet Actions(Main main, ItemActionsOf kind) {
     return actions;
 }
 
-// Buildings are placed in a later version; until then they are carried, moved and dropped.
 void AddSets(Node& player, ItemActionsOf kind) {
     auto& sets = player.AddChild(std::string(ItemActionSetsNode(kind))).Add<ItemActionSets>();
     sets.Add("Items", Actions(Main::None, kind));
@@ -63,6 +64,7 @@ void AddSets(Node& player, ItemActionsOf kind) {
     sets.Add("Armor", Actions(Main::Wear, kind));
     sets.Add("Food", Actions(Main::Eat, kind));
     sets.Add("Bags", Actions(Main::Open, kind));
+    sets.Add("Buildings", Actions(Main::Place, kind));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/adverts/adverts.h"
+#include "content/building/building.h"
 #include "content/creatures/relations.h"
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
@@ -55,6 +56,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddPlayer(scene);
     load.Root().AddChild("Navigation").Add<NavigationFollower>();
     AddWorldItems(scene);
+    AddBuilding(scene);
     AddSpawners(scene);
     AddItemActions(scene);
     AddLoot(scene);

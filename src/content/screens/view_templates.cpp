@@ -1,6 +1,7 @@
 #include "content/screens/view_templates.h"
 
 #include "content/adverts/adverts.h"
+#include "content/building/building.h"
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
 #include "content/inventory/loot_window.h"
@@ -33,6 +34,8 @@ ViewsProvider ViewTemplates() {
         {ViewID::Hotbar, From(BuildHotbarView)},
         {ViewID::InventoryMonitor, From(BuildInventoryMonitorView)},
         {ViewID::QuantityPickerPopup, From(BuildQuantityPickerPopupView)},
+        {ViewID::PlaceBuilding, From(BuildPlaceBuildingView)},
+        {ViewID::BuildingHealth, From(BuildBuildingHealthView)},
         {ViewID::PlayerIndicators, From(BuildPlayerIndicatorsView)},
         {ViewID::Experience, From(BuildExperienceView)},
         {ViewID::EnemyHealth, From(BuildEnemyHealthView)},

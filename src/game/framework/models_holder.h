@@ -9,6 +9,7 @@ namespace Tolvan {
 class AdsModel;
 class AITargetGoupsModel;
 class ArmorModel;
+class BuildingModel;
 class CoinsModel;
 class ConsumeItemModel;
 class ControllersModel;
@@ -122,6 +123,7 @@ public:
     Ref<EnemiesModel> enemiesModel;
     Ref<InteractionCursorsModel> interactionCursorsModel;
     Ref<DestroyableItemsDroperModel> destroyableItemsDroperModel;
+    Ref<BuildingModel> buildingModel;
 
 private:
     void Created() override;

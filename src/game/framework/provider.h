@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 namespace Tolvan {
 
@@ -13,6 +14,7 @@ public:
 
     ProviderSOBase() = default;
     ProviderSOBase(std::initializer_list<typename ProviderDictionary::value_type> entries) : datas(entries) {}
+    explicit ProviderSOBase(ProviderDictionary entries) : datas(std::move(entries)) {}
 
     const ProviderDictionary& Datas() const { return datas; }
 

@@ -10,8 +10,10 @@
 namespace Tolvan {
 namespace {
 
-// Within this, two sockets are as near as each other, and the one that keeps the preview's turn is taken.
+// Within this, two sockets are as near as each other, and the one that keeps the preview's turn is taken; of those
+// that keep it as well, the one that puts the piece nearer where the player looks, as on the inner side of a wall.
 constexpr float asNear = 0.001f;
+constexpr float asStraight = 0.01f;
 
 float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 along = to - from;
@@ -148,6 +150,13 @@ void Builder::FollowAim() {
     Tint();
 }
 
+bool Builder::IsBetter(const Snap& candidate, const Snap& best) {
+    if (candidate.distance < best.distance - asNear) return true;
+    if (candidate.distance > best.distance + asNear) return false;
+    if (candidate.angle < best.angle - asStraight) return true;
+    return candidate.angle <= best.angle + asStraight && candidate.offAim < best.offAim;
+}
+
 std::optional<Builder::Snap> Builder::NearestSocket(Vec3 from, Vec3 to, const Quat& unsnapped) {
     const Quat halfTurn = glm::angleAxis(std::numbers::pi_v<float>, Axis::up);
     // A beam around the aim, which in a large base holds far fewer pieces than the box around it.
@@ -165,13 +174,13 @@ std::optional<Builder::Snap> Builder::NearestSocket(Vec3 from, Vec3 to, const Qu
             for (const PieceSocket& own : preview->sockets) {
                 if (!piece->sockets[static_cast<std::size_t>(index)].Accepts(own)) continue;
                 const Quat rotation = glm::normalize(socket.rotation * halfTurn * glm::inverse(own.rotation));
+                const Vec3 place = socket.position - rotation * own.position;
                 const Snap candidate{{*piece, index},
-                                     {socket.position - rotation * own.position, rotation},
+                                     {place, rotation},
                                      distance,
-                                     AngleBetween(rotation, unsnapped)};
-                if (!best || candidate.distance < best->distance - asNear ||
-                    (candidate.distance <= best->distance + asNear && candidate.angle < best->angle))
-                    best = candidate;
+                                     AngleBetween(rotation, unsnapped),
+                                     glm::distance(place, to)};
+                if (!best || IsBetter(candidate, *best)) best = candidate;
             }
         }
     }

@@ -60,6 +60,8 @@ public:
 
     // A piece made from its template, as a saved game puts it back. It joins the structure in its first frame.
     BuildingPiece& MakePiece(const BuildingPiece& piece, Vec3 position, Quat rotation);
+    // A piece made elsewhere from one of its templates, which it is to tell of as of its own.
+    void Adopt(BuildingPiece& piece) { piece.builder = *this; }
 
 private:
     struct Snap {
@@ -67,7 +69,11 @@ private:
         Transform pose;
         float distance = 0;
         float angle = 0;
+        // From the piece's origin to the end of the aim.
+        float offAim = 0;
     };
+
+    static bool IsBetter(const Snap& candidate, const Snap& best);
 
     void Disabled() override { SetMode(BuildMode::None); }
 

@@ -14,6 +14,8 @@ namespace {
 
 // Sockets this close together meet.
 constexpr float meeting = 0.05f;
+// How far from a socket the colliders of the piece that has it may end: a floor stops short of the walls at its edges.
+constexpr float socketInset = 0.5f;
 
 // Drops a piece that has lost its support and tips it a little, then destroys it.
 class Tumble final : public Component {
@@ -104,7 +106,7 @@ void BuildingPiece::Settle() {
     std::vector<BuildingPiece*> nearby;
     for (int own = 0; own < static_cast<int>(sockets.size()); ++own) {
         const Vec3 place = SocketPose(own).position;
-        PiecesNear(Bounds{place, place}.Grown(meeting), GetNode(), nearby);
+        PiecesNear(Bounds{place, place}.Grown(socketInset), GetNode(), nearby);
         for (BuildingPiece* other : nearby) {
             for (int theirs = 0; theirs < static_cast<int>(other->sockets.size()); ++theirs) {
                 const PieceSocket& mine = sockets[static_cast<std::size_t>(own)];
@@ -119,7 +121,7 @@ void BuildingPiece::Settle() {
     Collider* below = joins.empty() ? SurfaceUnder(*this, reach) : nullptr;
     BuildingPiece* standsOn = below ? below->GetNode().FindAbove<BuildingPiece>() : nullptr;
     if (standsOn && standsOn->state == PieceState::Placed) JoinTo(*standsOn, -1, -1);
-    onGround = (collision && collision->requiresBuildableSurface) || joins.empty();
+    onGround = joins.empty() || (collision && collision->requiresBuildableSurface && !standsOn);
     Announce();
 }
 

@@ -30,7 +30,8 @@ bool CollisionCondition::Allows(const BuildingPiece& preview, bool snapped) cons
     const Collider* below = SurfaceBelow(preview);
     if (!below) return false;
     const auto* piece = below->GetNode().FindAbove<BuildingPiece>();
-    if (requiresBuildableSurface) return !piece && buildableLayers.Contains(below->Layer());
+    if (requiresBuildableSurface)
+        return piece ? alsoOnPieces && piece->State() == PieceState::Placed : buildableLayers.Contains(below->Layer());
     return piece && piece->State() == PieceState::Placed;
 }
 

@@ -19,6 +19,8 @@ public:
     // Such a piece is checked to stand on buildable ground wherever it goes, and then counts as on the ground. One
     // without needs a placed piece beneath it when it takes no socket.
     bool requiresBuildableSurface = false;
+    // Such a piece may also be put down on a placed piece, as a chest on a floor, and then rests on it.
+    bool alsoOnPieces = false;
     LayerMask buildableLayers;
     LayerMask blockingLayers = LayerMask::All();
     // How far it may sink into what it touches, so that pieces can be set flush against each other.

@@ -60,7 +60,7 @@ TEST_F(ItemActionsTest, EachKindOfItemOffersItsMainActionFirstAndMoveSecondBesid
     EXPECT_THAT(Names(Info("Axe Stone"), ItemActionsOf::Bag), ElementsAre("Equip", "Drop"));
     EXPECT_THAT(Names(Info("Cap Leather"), ItemActionsOf::Exchange), ElementsAre("Equip", "Move", "Drop"));
     EXPECT_THAT(Names(Info("Wood"), ItemActionsOf::Exchange), ElementsAre("Move", "Drop"));
-    EXPECT_THAT(Names(Info("Fire"), ItemActionsOf::Bag), ElementsAre("Drop"));
+    EXPECT_THAT(Names(Info("Fire"), ItemActionsOf::Bag), ElementsAre("Place", "Drop"));
 
     Localization::Instance().SelectLocale("zh-Hans");
     EXPECT_THAT(Names(Info("Wood"), ItemActionsOf::Exchange), ElementsAre("移动", "丢弃"));

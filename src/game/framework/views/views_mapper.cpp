@@ -26,6 +26,8 @@
 #include "game/store/screens/purchase_result_popup.h"
 #include "game/store/screens/store_buttons.h"
 #include "game/store/screens/store_view.h"
+#include "game/world/building/building_health_view.h"
+#include "game/world/building/place_building_view.h"
 #include "game/world/enemies/enemy_health_view.h"
 #include "game/world/scenes/scene_loading_view.h"
 
@@ -62,10 +64,12 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<DeathView, DeathViewController>(Id::Death, ViewID::Death, Popup),
         ViewRow<QuantityPickerPopupView, QuantityPickerPopupViewController>(Id::QuantityPickerPopup,
                                                                             ViewID::QuantityPickerPopup, Popup),
+        ViewRow<PlaceBuildingView, PlaceBuildingViewController>(Id::PlaceBuilding, ViewID::PlaceBuilding, Base),
         ViewRow<MainMenuView, MainMenuViewController>(Id::MainMenu, ViewID::MainMenu, Window),
         ViewRow<TalentsButtonView, TalentsButtonViewController>(Id::TalentsButton, ViewID::TalentsButton,
                                                                 ButtonsSafeArea),
         ViewRow<CoinsView, CoinsViewController>(Id::Coins, ViewID::Coins, ButtonsSafeArea),
+        ViewRow<BuildingHealthView, BuildingHealthViewController>(Id::BuildingHealth, ViewID::BuildingHealth, Base),
         ViewRow<SettingsView, SettingsViewController>(Id::Settings, ViewID::Settings, Window),
         ViewRow<SettingsButtonView, SettingsButtonViewController>(Id::SettingsButton, ViewID::SettingsButton,
                                                                   ButtonsSafeArea),

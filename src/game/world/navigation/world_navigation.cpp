@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "game/framework/layers.h"
 #include "game/framework/models_holder.h"
+#include "game/world/building/building_model.h"
 #include "game/world/scenes/scene_transition_model.h"
 
 namespace Tolvan {
@@ -17,6 +18,9 @@ NavigationSettings WorldNavigationSettings() {
 
 void NavigationFollower::Enabled() {
     listening.Add(Models().sceneTransitionModel->OnSceneTransitionFinished, this, &NavigationFollower::SceneLoaded);
+    // What is built or torn down changes where creatures can walk.
+    if (BuildingModel* building = Models().buildingModel.Get())
+        listening.Add(building->OnStructureChanged, this, [](const Bounds& region) { RebuildNavigation(region); });
 }
 
 // While a scene loads its ground is not all there, and a tile built then would stay empty.

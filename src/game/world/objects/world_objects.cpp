@@ -7,6 +7,7 @@
 #include "kits/saving/save_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tolvan {
 namespace {
@@ -23,6 +24,7 @@ void WorldObject::Initialize(std::int32_t postfix) {
         if (!saver) continue;
         saver->key = saver->Key() + std::to_string(postfix);
         saver->Restore();
+        saver->SetEnabled(true);
     }
     for (const Ref<MyInventorySaver>& saver : inventorySavers) {
         if (!saver) continue;
@@ -32,7 +34,7 @@ void WorldObject::Initialize(std::int32_t postfix) {
 }
 
 void WorldObject::DelelteWorldObject(bool destroy) {
-    OnPredelete.Raise(*this);
+    if (!std::exchange(deleted, true)) OnPredelete.Raise(*this);
     if (destroy) GetNode().Destroy();
 }
 
@@ -120,8 +122,17 @@ void WorldObjectsController::OnPredeleteWorldObject(WorldObject& worldObject) {
     auto& saved = Model().WorldObjectSaveDatas();
     const WorldObjectSaveData entry{worldObject.GetWorldObjectID(), worldObject.SaveKeyPostfix()};
     if (const auto found = std::ranges::find(saved, entry); found != saved.end()) saved.erase(found);
-    for (const Ref<Saver>& saver : worldObject.Savers())
-        if (saver) SaveSystem::Instance().DeleteRecord(saver->Key());
+    // Its inventories' records go with the rest, and none of its savers is asked again, even while its pieces fall.
+    for (const Ref<Saver>& saver : worldObject.Savers()) {
+        if (!saver) continue;
+        SaveSystem::Instance().DeleteRecord(saver->Key());
+        saver->SetEnabled(false);
+    }
+    for (const Ref<MyInventorySaver>& saver : worldObject.inventorySavers) {
+        if (!saver) continue;
+        SaveSystem::Instance().DeleteRecord(saver->Key());
+        saver->SetEnabled(false);
+    }
     Model().PredeleteWorldObject(worldObject);
 }
 

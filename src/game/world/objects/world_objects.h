@@ -59,6 +59,7 @@ struct WorldObjectSaveData {
 class WorldObject final : public Component, public Cloneable {
 public:
     WorldObjectID worldObjectID = WorldObjectID::PickupBag;
+    // The template may carry them switched off, so that a preview or a copy not yet keyed is never saved.
     std::vector<Ref<Saver>> savers;
     // The template carries them switched off, so that they load only once they have their own keys.
     std::vector<Ref<MyInventorySaver>> inventorySavers;
@@ -69,13 +70,16 @@ public:
 
     // Gives every saver its own key and loads what the saved game holds under it.
     void Initialize(std::int32_t postfix);
-    // Destroys the object too when asked; otherwise whoever removes it disposes of it.
+    // Destroys the object too when asked; otherwise whoever removes it disposes of it. It is told of, and forgotten,
+    // once, however many ways it comes to an end.
     void DelelteWorldObject(bool destroy);
+    bool IsDeleted() const { return deleted; }
 
     Event<WorldObject&> OnPredelete;
 
 private:
     std::int32_t saveKeyPostfix = 0;
+    bool deleted = false;
 };
 
 // For each kind, the template that makes it.
