@@ -22,6 +22,7 @@ void RunBenchmark() {
     const Samples launch = MeasureLaunch();
     const RouteFigures high = MeasureRoute(Stage::Preset::High);
     const RouteFigures middle = MeasureRoute(Stage::Preset::Middle);
+    const GrowthFigures growth = MeasureGrowth();
 
     fmt::print("{:<50}{:>9}{:>9}\n", "", "measured", "budget");
     Report("Whole frame, middle preset: median", middle.wholeFrame.Median(), 12, "ms");
@@ -34,9 +35,14 @@ void RunBenchmark() {
     ReportUnmeasured("Entering or leaving a dungeon", 0.5, "s", "the game has no dungeon yet");
     Report("Recording and writing a save", middle.save.Median(), 8, "ms");
     Report("Peak memory", PeakMemory(), 260, "MiB");
-    ReportUnmeasured("Frame without drawing: 5,000 pieces against 500", 1.5, "x", "nothing can be built yet");
+    Report(fmt::format("Frame without drawing: {} pieces against {}", growth.morePieces, growth.fewerPieces),
+           growth.withMore.Median() / growth.withFewer.Median(), 1.5, "x");
 
-    fmt::print("\nThe route has no fight and no base on it yet.\n");
+    fmt::print("\nThe route's base has {} pieces; the fight of {} enemies beside it: frame without drawing median "
+               "{:.2f} ms, worst {:.2f} ms.\n",
+               middle.basePieces, 20, middle.fightWithoutDrawing.Median(), middle.fightWithoutDrawing.Worst());
+    fmt::print("Frame without drawing beside {} pieces: median {:.3f} ms; beside {}: {:.3f} ms.\n", growth.fewerPieces,
+               growth.withFewer.Median(), growth.morePieces, growth.withMore.Median());
     for (const auto& [name, figures] : {std::pair{"middle", &middle}, {"high", &high}})
         fmt::print("Triangles, {} preset: median {}, most {}\n", name, figures->triangles.Median(),
                    figures->triangles.Worst());

@@ -1,9 +1,13 @@
 #include "bench/measures.h"
 
 #include "bench/allocations.h"
+#include "bench/base.h"
 #include "content/island/trails.h"
 #include "engine/audio/audio_output.h"
 #include "engine/host/host.h"
+#include "game/framework/models_holder.h"
+#include "game/player/bars/bar_models.h"
+#include "game/player/movement/player_abilities.h"
 #include "stage/process.h"
 #include "stage/walker.h"
 
@@ -27,7 +31,15 @@ double Since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void MeasureFrame(Stage& stage, RouteFigures& figures) {
+// The walker only walks: it does not fight back, and would not reach the end of the route if it could die.
+void KeepThePlayerAlive() {
+    PlayerHealthModel& health = *Models().playerHealthModel;
+    if (!health.IsFull()) health.SetHealth(health.FullHealth());
+}
+
+// Returns the time without drawing.
+double MeasureFrame(Stage& stage, RouteFigures& figures) {
+    KeepThePlayerAlive();
     const std::size_t allocationsBefore = AllocationsSoFar();
     const Clock::time_point start = Clock::now();
     Stage::Run(Stage::frameSeconds);
@@ -40,12 +52,31 @@ void MeasureFrame(Stage& stage, RouteFigures& figures) {
         figures.triangles.Add(static_cast<double>(stage.TriangleCount()));
     }
     figures.withoutDrawing.Add(withoutDrawing);
+    return withoutDrawing;
 }
 
 void MeasureSave(RouteFigures& figures) {
     const Clock::time_point start = Clock::now();
     SaveSystem::Instance().SaveToSlot(1);
     figures.save.Add(Since(start));
+}
+
+// Beside the base by the meadows, where a band of twenty comes for the player.
+constexpr Vec2 baseCorner{370, 321};
+constexpr int baseSide = 11;
+constexpr int bandSize = 20;
+constexpr int fightFrames = 60 * 30;
+
+void Fight(Stage& stage, RouteFigures& figures) {
+    figures.basePieces = RaiseBase(baseCorner, baseSide);
+    Stage::Run(1);
+    // The player holds its ground, looking towards the base, while the band closes in.
+    Stage::StandAt(Models().playerGO->Position(), 225);
+    SendBand(Models().playerGO->Position(), bandSize);
+    for (int frame = 0; frame < fightFrames; ++frame) figures.fightWithoutDrawing.Add(MeasureFrame(stage, figures));
+    MeasureSave(figures);
+    SendBandHome();
+    PlayerLocomotion().SetTimeScale(1);
 }
 
 } // namespace
@@ -74,7 +105,28 @@ RouteFigures MeasureRoute(Stage::Preset preset) {
             MeasureFrame(stage, figures);
             if (frame % savedEvery == 0) MeasureSave(figures);
         }
+        if (stops[stop].name == Places::mid.name) Fight(stage, figures);
     }
+    return figures;
+}
+
+GrowthFigures MeasureGrowth() {
+    Stage stage(Screen::startingSize, Stage::Launch::Later, Stage::Preset::Middle);
+    Stage::RunUntilControl();
+    Stage::StandAt({baseCorner.x - 4, 0, baseCorner.y - 4}, 45);
+    GrowthFigures figures;
+    const auto measure = [](Samples& samples) {
+        Stage::Run(2);
+        for (int frame = 0; frame < 600; ++frame) {
+            const Clock::time_point start = Clock::now();
+            Stage::Run(Stage::frameSeconds);
+            samples.Add(Since(start));
+        }
+    };
+    figures.fewerPieces = RaiseBase(baseCorner, baseSide);
+    measure(figures.withFewer);
+    figures.morePieces = figures.fewerPieces + RaiseBase(baseCorner - Vec2{0, 105}, 34);
+    measure(figures.withMore);
     return figures;
 }
 

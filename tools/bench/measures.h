@@ -25,10 +25,23 @@ struct RouteFigures {
     Samples allocations;
     Samples triangles;
     Samples save;
+    // Of the base by the meadows, and of the fight beside it.
+    std::size_t basePieces = 0;
+    Samples fightWithoutDrawing;
+};
+
+struct GrowthFigures {
+    std::size_t fewerPieces = 0;
+    std::size_t morePieces = 0;
+    Samples withFewer;
+    Samples withMore;
 };
 
 // A new game, and a walk by touch through the seven places.
 RouteFigures MeasureRoute(Stage::Preset preset);
+
+// The frame without drawing beside a base of about 500 pieces, and then of about 5,000.
+GrowthFigures MeasureGrowth();
 
 // Of the real program on later runs, from its start until the player is on the island.
 Samples MeasureLaunch();
