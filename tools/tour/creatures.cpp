@@ -70,12 +70,18 @@ struct Posed {
     Animator& animator;
 };
 
+// Shared by every picture of the tour, as the game shares them.
+CreatureMeshes& Meshes() {
+    static CreatureMeshes meshes;
+    return meshes;
+}
+
 // Side on to the viewer and a little towards it, which is how its outline reads best.
 Posed Pose(TargetID kind, Vec3 at, float viewHeading) {
     Node& node = SceneTree::Instance().Top().AddInactiveChild("Posed creature");
     node.SetPosition(at);
     node.SetRotation(FromEuler({0, viewHeading + 235, 0}));
-    const CreatureBody body = BuildCreatureBody(kind, node);
+    const CreatureBody body = BuildCreatureBody(kind, node, Meshes());
     auto& animator = node.Add<Animator>();
     animator.controller = CreatureController(kind);
     node.SetActive(true);
@@ -87,7 +93,7 @@ void ShootKind(const Tour& tour, Stage& stage, const Sitting& sitting) {
     // How tall and how long it is, from its hit boxes.
     const auto [height, span] = [&] {
         Node& probe = SceneTree::Instance().Top().AddInactiveChild("Measure");
-        const CreatureBody body = BuildCreatureBody(sitting.kind, probe);
+        const CreatureBody body = BuildCreatureBody(sitting.kind, probe, Meshes());
         float longest = 0;
         for (const Ref<Node>& box : body.hitBoxes) {
             const Vec3 size = box->Get<BoxCollider>()->size;

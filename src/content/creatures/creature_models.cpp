@@ -10,13 +10,13 @@ namespace {
 struct Builder {
     TargetID kind;
     CreatureBody& body;
+    CreatureMeshes& meshes;
 
     Node& Joint(Node& parent, std::string_view name, Vec3 at, CreaturePart part) const {
         Node& joint = parent.AddChild(std::string(name));
         joint.SetLocalPosition(at);
-        Shape shape = CreaturePartShape(PartVariant(kind, part), Form(2));
-        if (!shape.faces.empty()) {
-            auto& renderer = joint.Add<MeshRenderer>(MeshOf(CreaturePartShape, PartVariant(kind, part)));
+        if (const MeshPtr& mesh = meshes.Of(PartVariant(kind, part))) {
+            auto& renderer = joint.Add<MeshRenderer>(mesh);
             body.renderers.emplace_back(&renderer);
         }
         return joint;
@@ -106,12 +106,27 @@ void BuildManyLegged(const Builder& b, const CreatureLook& look, const Frame& fr
 
 } // namespace
 
-CreatureBody BuildCreatureBody(TargetID kind, Node& enemy) {
+const MeshPtr& CreatureMeshes::Of(int partVariant) {
+    auto found = meshes.find(partVariant);
+    if (found == meshes.end()) {
+        const bool empty = CreaturePartShape(partVariant, Form(2)).faces.empty();
+        found = meshes.emplace(partVariant, empty ? nullptr : MeshOf(CreaturePartShape, partVariant)).first;
+    }
+    return found->second;
+}
+
+void CreatureMeshes::MakeAll() {
+    for (auto kind = static_cast<int>(TargetID::Boar); kind <= static_cast<int>(TargetID::SkeletonMiner); ++kind)
+        for (int part = 0; part < static_cast<int>(CreaturePart::Count); ++part)
+            Of(PartVariant(TargetID(kind), CreaturePart(part)));
+}
+
+CreatureBody BuildCreatureBody(TargetID kind, Node& enemy, CreatureMeshes& meshes) {
     const CreatureLook& look = LookOf(kind);
     const Frame frame = FrameOf(look);
     CreatureBody body;
     body.view = &enemy.AddChild("View");
-    const Builder builder{kind, body};
+    const Builder builder{kind, body, meshes};
     switch (look.plan) {
     case BodyPlan::FourLegged:
     case BodyPlan::Shelled: BuildFourLegged(builder, look, frame); break;

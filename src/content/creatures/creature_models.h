@@ -13,6 +13,7 @@
 #include "game/world/enemies/enemy_sound.h"
 #include "game/world/targets/target_ids.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,20 @@ struct CreatureGait {
     float swimDepth = 0.5f;
 };
 
+// The meshes of the parts of every kind, made once for a game and shared by all the creatures of a kind.
+class CreatureMeshes {
+public:
+    // None for a part that the kind does not have. Made on first use, unless all were made ahead.
+    const MeshPtr& Of(int partVariant);
+    // All of them, as the game loads, so that no creature that comes out later has to wait for its look.
+    void MakeAll();
+
+private:
+    std::map<int, MeshPtr> meshes;
+};
+
 // Builds the model below `enemy`, whose own node holds the animator.
-CreatureBody BuildCreatureBody(TargetID kind, Node& enemy);
+CreatureBody BuildCreatureBody(TargetID kind, Node& enemy, CreatureMeshes& meshes);
 std::shared_ptr<const AnimatorController> CreatureController(TargetID kind);
 CreatureGait Gait(TargetID kind);
 EnemySoundsDictionary CreatureVoice(TargetID kind);

@@ -174,12 +174,12 @@ void AddReactions(const Enemy& enemy) {
     bar.pivot = enemy.body.headPivot;
 }
 
-void BuildEnemy(Node& node, const CreatureNumbers& numbers, float bodySeconds) {
+void BuildEnemy(Node& node, const CreatureNumbers& numbers, float bodySeconds, CreatureMeshes& meshes) {
     const TargetID kind = numbers.kind;
     const CreatureGait gait = Gait(kind);
     auto& animator = node.Add<Animator>();
     animator.controller = CreatureController(kind);
-    CreatureBody body = BuildCreatureBody(kind, node);
+    CreatureBody body = BuildCreatureBody(kind, node, meshes);
     auto& audio = node.Add<AudioSource>();
     auto& voice = node.Add<EnemySound>();
     voice.enemySounds = CreatureVoice(kind);
@@ -214,9 +214,11 @@ void BuildEnemy(Node& node, const CreatureNumbers& numbers, float bodySeconds) {
 
 void DefineEnemies() {
     const CreatureTable& table = Tables::Instance().creatures;
+    auto meshes = std::make_shared<CreatureMeshes>();
+    meshes->MakeAll();
     for (const auto& [kind, numbers] : table.kinds)
-        ObjectPool::Instance().Define(EnumName(kind), [&numbers, seconds = table.bodySeconds](Node& node) {
-            BuildEnemy(node, numbers, seconds);
+        ObjectPool::Instance().Define(EnumName(kind), [&numbers, seconds = table.bodySeconds, meshes](Node& node) {
+            BuildEnemy(node, numbers, seconds, *meshes);
         });
 }
 

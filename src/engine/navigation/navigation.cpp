@@ -170,9 +170,15 @@ PathStatus Navigation::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) 
     const auto end = Nearest(to, settings.searchExtents);
     if (!start || !end) return PathStatus::Invalid;
 
+    // A search that has looked at enough polygons settles for the nearest that it reached, as when the end cannot be
+    // reached at all, so that no question costs more than one about a place not far away.
     int count = 0;
-    const dtStatus found = query->findPath(start->first, end->first, &start->second.x, &end->second.x, filter.get(),
-                                           polygons.data(), &count, static_cast<int>(polygons.size()));
+    int steps = 0;
+    dtStatus found =
+        query->initSlicedFindPath(start->first, end->first, &start->second.x, &end->second.x, filter.get());
+    if (dtStatusInProgress(found)) found = query->updateSlicedFindPath(settings.searchSteps, &steps);
+    if (!dtStatusFailed(found))
+        found = query->finalizeSlicedFindPath(polygons.data(), &count, static_cast<int>(polygons.size()));
     if (dtStatusFailed(found) || count == 0) return PathStatus::Invalid;
     const bool partial = dtStatusDetail(found, DT_PARTIAL_RESULT) || polygons[count - 1] != end->first;
     Vec3 target = end->second;

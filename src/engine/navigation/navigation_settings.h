@@ -7,11 +7,12 @@
 namespace Tolvan {
 
 struct NavigationSettings {
-    // A tile is tileCells cells square: 16 m of 0.4 m cells builds in well under a millisecond.
+    // A tile is tileCells cells square: 12 m of 0.4 m cells of the island's ground builds in about a millisecond, and
+    // never in as much as the frame can spare.
     float cellSize = 0.4f;
     // Heights on the mesh lie up to a cell above the ground.
     float cellHeight = 0.1f;
-    int tileCells = 40;
+    int tileCells = 30;
     // Where tile (0, 0) begins.
     Vec3 origin{0};
     // The heights between which geometry is gathered.
@@ -29,14 +30,16 @@ struct NavigationSettings {
     LayerMask walkable;
     LayerMask obstacles{0};
 
-    // How many tiles out from the followed point are built.
-    int tilesAround = 2;
+    // How many tiles out from the followed point are built: a creature that comes out 40 m away finds ground to walk.
+    int tilesAround = 3;
     int maxTiles = 4096;
     int maxPolygonsPerTile = 1024;
     int maxAgents = 128;
     float maxAgentRadius = 2;
     // Long paths across the island need this many.
     int queryNodes = 32768;
+    // How many polygons one path search may look at before it settles for the nearest that it reached.
+    int searchSteps = 2048;
     // How far from a path's ends the mesh is looked for.
     Vec3 searchExtents{2, 4, 2};
 

@@ -1,5 +1,6 @@
 #include "kits/behaviour/behaviour_tree.h"
 
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 
 namespace Tolvan {
@@ -18,6 +19,7 @@ void BehaviourTree::Enabled() {
     if (!root) return;
     ++life;
     untilTick = 0;
+    staggered = false;
     if (!std::exchange(started, true)) root->Join(*this);
 }
 
@@ -29,7 +31,10 @@ void BehaviourTree::Frame() {
     if (!root) return;
     untilTick -= Time::Delta();
     if (untilTick > Time::tolerance) return;
-    untilTick = tickSeconds;
+    // After its first tick a tree waits a random part of its rate once, so that trees which woke together, as a band
+    // that came out at once, do not all think in the same frame ever after.
+    untilTick = staggered || tickSeconds <= 0 ? tickSeconds : Random().Between(0, tickSeconds);
+    staggered = true;
     root->Tick();
 }
 

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<Task> root;
     NamedEvents events;
     float untilTick = 0;
+    bool staggered = false;
     std::uint32_t life = 0;
     bool started = false;
 };

@@ -34,6 +34,7 @@ protected:
     ~CreatureModelTest() override { engine.Shutdown(); }
 
     Graphics graphics;
+    CreatureMeshes meshes;
 
     struct Built {
         Node& node;
@@ -43,7 +44,7 @@ protected:
 
     Built Build(TargetID kind) {
         Node& node = root.AddInactiveChild(fmt::format("Creature{}", static_cast<int>(kind)));
-        CreatureBody body = BuildCreatureBody(kind, node);
+        CreatureBody body = BuildCreatureBody(kind, node, meshes);
         auto& animator = node.Add<Animator>();
         animator.controller = CreatureController(kind);
         node.SetActive(true);
@@ -103,7 +104,7 @@ TEST_F(CreatureModelTest, EveryKindBuildsWithItsJointsHitBoxesAndFewTriangles) {
 
 TEST_F(CreatureModelTest, GiantsAndTheTrollStandTallerThanTheirKin) {
     const auto height = [this](TargetID kind) {
-        return BuildCreatureBody(kind, root.AddInactiveChild("Measured")).headPivot->LocalPosition().y;
+        return BuildCreatureBody(kind, root.AddInactiveChild("Measured"), meshes).headPivot->LocalPosition().y;
     };
     EXPECT_GT(height(TargetID::BoarGiant), height(TargetID::Boar) * 1.4f);
     EXPECT_GT(height(TargetID::WolfGiant), height(TargetID::Wolf) * 1.4f);
