@@ -19,6 +19,7 @@ class HudTest : public GameTest {
 protected:
     HudTest() {
         KeepCreaturesAway();
+        SettleNavigation();
         RunSeconds(0.5);
     }
 

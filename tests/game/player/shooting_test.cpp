@@ -81,6 +81,7 @@ TEST_F(ShootingTest, TheBowShootsAnArrowAlongTheAimThatSticksInWhatItHurtsAndThe
 
     // It stays where it struck, and nothing is taken from the heap to keep it there.
     const Vec3 stuck = node.Position();
+    SettleNavigation();
     RunFrames(5);
     EXPECT_EQ(AllocationsDuring([] { RunFrames(10); }), 0);
     EXPECT_EQ(node.Position(), stuck);

@@ -13,6 +13,10 @@ NavigationSettings WorldNavigationSettings() {
     NavigationSettings settings;
     settings.walkable = {Layer::Ground, Layer::Water};
     settings.obstacles = {Layer::Default, Layer::Barrier};
+    // The island's ground, with all that stands on it, is slower to build than a floor: smaller tiles keep the frame
+    // that builds one short, and more of them reach as far, so that a creature that comes out 40 m away has ground.
+    settings.tileCells = 30;
+    settings.tilesAround = 3;
     return settings;
 }
 
