@@ -2,17 +2,15 @@
 // the water, an archer's arrows, the three attack runes on a boar, and the troll.
 #include "content/island/places.h"
 #include "engine/core/local_clock.h"
-#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
-#include "game/framework/layers.h"
 #include "game/inventory/loot/loot_inventory_view.h"
 #include "game/player/bars/bar_models.h"
 #include "game/player/projectiles/projectile_effects.h"
-#include "game/world/enemies/enemies_spawner.h"
 #include "game/world/enemies/enemy_reactions.h"
 #include "game/world/enemies/tree_contract.h"
 #include "game/world/water/water_detector.h"
 #include "kits/character/first_person_view.h"
+#include "support/creatures.h"
 #include "support/hud.h"
 #include "support/items.h"
 
@@ -27,43 +25,12 @@ protected:
 
     static FirstPersonView& View() { return *Top().FindBelow<FirstPersonView>(); }
 
-    // The enemy of the kind whose home is nearest the point, out of its pool once the player stands near it.
-    // The player stands on the side of it that faces `near`.
+    // The creature of the kind whose home is nearest the point, with the player standing on its side that faces it.
     static Node& Meet(TargetID kind, Vec3 near, float distance) {
-        EnemiesSpawner* nearest = nullptr;
-        for (const Ref<EnemiesSpawner>& spawner : Top().FindAllBelow<EnemiesSpawner>(Search::All))
-            if (spawner->enemyTargetID == kind && (!nearest || glm::distance(spawner->GetNode().Position(), near) <
-                                                                   glm::distance(nearest->GetNode().Position(), near)))
-                nearest = spawner.Get();
-        Require(nearest != nullptr, "no home of the kind");
-        StandAt(nearest->GetNode().Position(), 30, 90);
-        for (int frame = 0; frame < 300 && !nearest->SpawnedEnemy(); ++frame) RunFrames();
-        Require(nearest->SpawnedEnemy() != nullptr, "it did not come out");
-        while (!Navigation::Instance().IsSettled()) RunFrames();
-        Node& enemy = *nearest->SpawnedEnemy();
+        Node& enemy = CreatureOf(NearestHome(kind, near));
         const Vec3 towards = near - enemy.Position();
-        StandAt(enemy.Position(), distance, glm::degrees(std::atan2(towards.x, towards.z)));
+        StandNear(enemy.Position(), distance, glm::degrees(std::atan2(towards.x, towards.z)));
         return enemy;
-    }
-
-    // `distance` metres from the point on open ground that the point can be walked to from, facing it.
-    static void StandAt(Vec3 point, float distance, float firstHeading = 90) {
-        std::vector<Vec3> corners;
-        for (float heading = firstHeading; heading < firstHeading + 360; heading += 45) {
-            const Vec3 away = FromEuler({0, heading, 0}) * Axis::forward * distance;
-            std::optional<Vec3> spot = Navigation::Instance().SamplePosition(point + away, 1);
-            if (spot && Navigation::Instance().FindPath(point, *spot, corners) != PathStatus::Complete) continue;
-            if (!spot) {
-                const std::optional<Hit> floor = Physics::Raycast(point + away + Axis::up * 30.0f, -Axis::up, 60,
-                                                                  LayerMask{Layer::Ground, Layer::Water});
-                if (!floor) continue;
-                spot = floor->point;
-            }
-            PutPlayerAt(*spot, heading + 180);
-            RunFrames(2);
-            return;
-        }
-        Fail("nowhere to stand near it");
     }
 
     // Turns the view to the point from where the player stands.
@@ -104,7 +71,7 @@ TEST_F(CombatByTouchTest, ARabbitIsHuntedWithTheBowAndItsBodyLootedByTouch) {
 
     // Its body lies where it fell, under the loot cursor; a tap opens it and Take all empties it into the bag.
     RunSeconds(1);
-    StandAt(rabbit.Position(), 1.6f);
+    StandNear(rabbit.Position(), 1.6f);
     Aim(rabbit.Position() + Axis::up * 0.15f);
     RunFrames(5);
     ASSERT_TRUE(Views().IsShow(ViewConfigID::LootCursor));

@@ -2,14 +2,11 @@
 // to the player, is looted, lies until its tree lets it go, and comes back at its spawner.
 #include "content/tables/tables.h"
 #include "engine/core/enum_names.h"
-#include "engine/navigation/navigation.h"
-#include "engine/physics/physics.h"
-#include "game/framework/layers.h"
 #include "game/player/bars/bar_models.h"
 #include "game/player/leveling/leveling_model.h"
-#include "game/world/enemies/enemies_spawner.h"
 #include "game/world/enemies/enemy_reactions.h"
 #include "kits/inventory/inventory.h"
+#include "support/creatures.h"
 #include "support/game_test.h"
 #include "support/items.h"
 
@@ -18,31 +15,11 @@ namespace {
 
 class EnemyKindsTest : public GameTest {
 protected:
-    static EnemiesSpawner& SpawnerOf(TargetID kind) {
+    // The first of the kind's homes, as the island lists them.
+    static EnemiesSpawner& FirstHomeOf(TargetID kind) {
         for (const Ref<EnemiesSpawner>& spawner : Top().FindAllBelow<EnemiesSpawner>(Search::All))
             if (spawner->enemyTargetID == kind) return *spawner;
-        Fail("no spawner of the kind");
-    }
-
-    // On the ground or the water, `distance` metres east of the point.
-    static void StandEastOf(Vec3 point, float distance) {
-        const std::optional<Hit> floor = Physics::Raycast({point.x + distance, point.y + 30, point.z}, -Axis::up, 60,
-                                                          LayerMask{Layer::Ground, Layer::Water});
-        if (!floor) Fail("nowhere to stand");
-        PutPlayerAt(floor->point, -90);
-    }
-
-    // On the ground or the water, `distance` metres from the point, where a creature standing there can walk up.
-    static void StandBeside(Vec3 point, float distance) {
-        std::vector<Vec3> corners;
-        for (const float heading : {90.0f, 0.0f, 180.0f, 270.0f, 45.0f, 135.0f, 225.0f, 315.0f}) {
-            const Vec3 away = FromEuler({0, heading, 0}) * Axis::forward * distance;
-            const std::optional<Vec3> spot = Navigation::Instance().SamplePosition(point + away, 1);
-            if (!spot || Navigation::Instance().FindPath(point, *spot, corners) != PathStatus::Complete) continue;
-            PutPlayerAt(*spot, heading + 180);
-            return;
-        }
-        Fail("no place to stand near it");
+        Fail("no home of the kind");
     }
 
     static Target& Player() { return *Models().playerGO->Get<Target>(); }
@@ -66,12 +43,12 @@ protected:
         EnemyHealth& health = *enemy.Get<EnemyHealth>();
         switch (temper) {
         case Temper::Timid: {
-            StandBeside(enemy.Position(), 4);
+            StandNear(enemy.Position(), 4);
             const Vec3 from = Models().playerGO->Position();
             return Within(4, [&] { return glm::distance(enemy.Position(), from) > 8; });
         }
         case Temper::Neutral: {
-            StandBeside(enemy.Position(), 3);
+            StandNear(enemy.Position(), 3);
             Heal();
             RunSeconds(4);
             if (PlayerHealth() < Models().playerHealthModel->FullHealth()) return false;
@@ -80,7 +57,7 @@ protected:
         }
         default: {
             const float sight = Tables::Instance().creatures.Of(enemy.Get<TargetEnemy>()->TargetID()).sightRange;
-            StandBeside(enemy.Position(), std::min(sight * 0.6f, 9.0f));
+            StandNear(enemy.Position(), std::min(sight * 0.6f, 9.0f));
             Heal();
             return Within(20,
                           [&] { return health.IsFull() && PlayerHealth() < Models().playerHealthModel->FullHealth(); });
@@ -94,12 +71,8 @@ TEST_F(EnemyKindsTest, EachKindActsByItsTemperDiesIsLootedAndComesBack) {
         const auto kind = TargetID(id);
         const CreatureNumbers& numbers = Tables::Instance().creatures.Of(kind);
         SCOPED_TRACE(EnumName(kind));
-        EnemiesSpawner& spawner = SpawnerOf(kind);
-        StandEastOf(spawner.GetNode().Position(), 30);
-        RunFrames(2);
-        ASSERT_TRUE(Within(3, [&] { return spawner.SpawnedEnemy() != nullptr; }));
-        ASSERT_TRUE(Within(3, [] { return Navigation::Instance().IsSettled(); }));
-        Node& enemy = *spawner.SpawnedEnemy();
+        EnemiesSpawner& spawner = FirstHomeOf(kind);
+        Node& enemy = CreatureOf(spawner);
         EXPECT_TRUE(ActsByTemper(enemy, numbers.temper));
 
         int experience = 0;
