@@ -20,6 +20,7 @@
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
 #include "content/sky/sky.h"
+#include "content/sky/sleep.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/store/store.h"
 #include "content/tutorial/tutorial.h"
@@ -50,6 +51,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddMainMenu(scene);
     AddTutorial(scene);
     AddSky(scene);
+    AddSleeping(scene);
     AddInterface(scene);
     AddAdverts(scene);
     AddTargets(scene);

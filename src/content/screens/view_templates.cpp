@@ -14,6 +14,7 @@
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
+#include "content/sky/sleep.h"
 #include "content/store/store_screens.h"
 
 namespace Tolvan {
@@ -62,6 +63,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::InteractCursor, From(BuildInteractCursorView)},
         {ViewID::DungeonEntranceCursor, From(BuildDungeonEntranceCursorView)},
         {ViewID::ToolHint, From(BuildToolHintView)},
+        {ViewID::Sleep, From(BuildSleepView)},
     };
 }
 

@@ -57,6 +57,7 @@ class RateGameModel;
 class RaycastModel;
 class SceneTransitionModel;
 class ShowInterstitialModel;
+class SleepingModel;
 class SoundModel;
 class StoreModel;
 class TargetsModel;
@@ -83,6 +84,7 @@ public:
     Ref<WaterDetector> playerWaterDetector;
     Ref<FrameEventsModel> frameEventsModel;
     Ref<DayNightCycleModel> dayNightCycleModel;
+    Ref<SleepingModel> sleepingModel;
     Ref<LocalizationModel> localizationModel;
     Ref<MessageViewModel> messageViewModel;
     Ref<GeneralSoundsModel> generalSoundsModel;

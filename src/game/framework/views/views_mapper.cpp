@@ -30,6 +30,8 @@
 #include "game/world/building/place_building_view.h"
 #include "game/world/enemies/enemy_health_view.h"
 #include "game/world/scenes/scene_loading_view.h"
+#include "game/world/sleep/sleep_cursor.h"
+#include "game/world/sleep/sleep_view.h"
 
 namespace Tolvan {
 
@@ -70,6 +72,8 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                 ButtonsSafeArea),
         ViewRow<CoinsView, CoinsViewController>(Id::Coins, ViewID::Coins, ButtonsSafeArea),
         ViewRow<BuildingHealthView, BuildingHealthViewController>(Id::BuildingHealth, ViewID::BuildingHealth, Base),
+        ViewRow<SleepView, SleepViewController>(Id::Sleep, ViewID::Sleep, Popup),
+        ViewRow<InteractCursorView, SleepCursorViewController>(Id::SleepCursor, ViewID::InteractCursor, Base),
         ViewRow<SettingsView, SettingsViewController>(Id::Settings, ViewID::Settings, Window),
         ViewRow<SettingsButtonView, SettingsButtonViewController>(Id::SettingsButton, ViewID::SettingsButton,
                                                                   ButtonsSafeArea),

@@ -4,6 +4,7 @@
 #include "game/player/aim/outline_model.h"
 #include "game/player/aim/raycast_model.h"
 #include "game/player/cursors/cursor_view_controllers.h"
+#include "game/world/sleep/sleep_cursor.h"
 #include "game/world/spawners/player_inventory.h"
 
 namespace Tolvan {
@@ -78,7 +79,7 @@ void InteractionCursorsController::ShowCursor() {
     InteractionObject* object = Models().raycastModel->IsInDistance() ? interactionObject.Get() : nullptr;
     const InteractionObjectID kind = object ? object->InteractionObjectID() : InteractionObjectID::None;
     const bool isDefault = kind != InteractionObjectID::Pickup && kind != InteractionObjectID::Loot &&
-                           kind != InteractionObjectID::DungeonEntrance;
+                           kind != InteractionObjectID::DungeonEntrance && kind != InteractionObjectID::Sleep;
     if (isDefault)
         if (IView* shown = cursorView.Get(); shown && Views().IsShownAs(shown, ViewConfigID::DefaultCursor)) return;
 
@@ -89,6 +90,9 @@ void InteractionCursorsController::ShowCursor() {
         break;
     case InteractionObjectID::Loot:
         cursorView.Show(ViewConfigID::LootCursor, nullptr, LootCursorDataViewController(object));
+        break;
+    case InteractionObjectID::Sleep:
+        cursorView.Show(ViewConfigID::SleepCursor, nullptr, SleepCursorDataViewController(object));
         break;
     case InteractionObjectID::DungeonEntrance:
         cursorView.Show(ViewConfigID::DungeonEntranceCursor, nullptr, DungeonEntranceCursorDataViewController(object));

@@ -40,6 +40,7 @@ private:
     void Frame() override;
 
     float timeRate = 0;
+    double runningTime = 0;
     bool isDayNow = false;
 };
 
