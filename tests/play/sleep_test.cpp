@@ -6,6 +6,7 @@
 #include "game/shell/messages/message_feed.h"
 #include "game/shell/widgets/button_view.h"
 #include "game/world/building/place_building_view.h"
+#include "game/world/sky/day_night_cycle.h"
 #include "game/world/sky/day_night_cycle_model.h"
 #include "game/world/sleep/sleep_view.h"
 #include "kits/localization/localization.h"
@@ -54,6 +55,9 @@ TEST_F(SleepByTouchTest, ASleepingBagWakesThePlayerHealedInTheMorningAndNotAgain
     clock.SetDay(2);
     clock.SetTime(0.85f);
     health.SetHealth(30);
+    RunFrames();
+    const DayNightCycle& sky = *Top().FindBelow<DayNightCycle>();
+    EXPECT_TRUE(sky.stars->IsActive());
     Tap(*SleepCursor().target);
     ASSERT_TRUE(Views().IsShow(ViewConfigID::Sleep));
     const SleepView& window = ShownView<SleepView>(ViewConfigID::Sleep);
@@ -73,6 +77,7 @@ TEST_F(SleepByTouchTest, ASleepingBagWakesThePlayerHealedInTheMorningAndNotAgain
     EXPECT_FALSE(Views().IsShow(ViewConfigID::Sleep));
     EXPECT_NEAR(clock.Time(), 0.275f, 1e-3f);
     EXPECT_TRUE(clock.IsDayNow());
+    EXPECT_FALSE(sky.stars->IsActive()) << "the sky follows the clock";
     EXPECT_NEAR(health.Health(), 30 + 0.25f * health.FullHealth(), 0.1f);
 
     Tap(*SleepCursor().target);

@@ -22,8 +22,8 @@ constexpr std::array topics{
     Topic{"items", TourItems},         Topic{"loot", TourLoot},
     Topic{"menus", TourMenus},         Topic{"places", TourPlaces},
     Topic{"progress", TourProgress},   Topic{"screens", TourScreens},
-    Topic{"shooting", TourShooting},   Topic{"store", TourStore},
-    Topic{"talents", TourTalents},
+    Topic{"shooting", TourShooting},   Topic{"sleep", TourSleep},
+    Topic{"store", TourStore},         Topic{"talents", TourTalents},
 };
 
 } // namespace

@@ -49,6 +49,7 @@ void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);
 void TourScreens(const Tour& tour);
 void TourShooting(const Tour& tour);
+void TourSleep(const Tour& tour);
 void TourStore(const Tour& tour);
 void TourTalents(const Tour& tour);
 
