@@ -1,5 +1,5 @@
 // Sleeping by touch on the real island: a sleeping bag is put down, tapped and slept in until morning, which the
-// screen fades through; the player wakes healed, and is told to wait when they try again too soon.
+// screen fades through; the player wakes healed, and is told to wait when they tap the pad to sleep again too soon.
 #include "engine/core/local_clock.h"
 #include "game/player/bars/bar_models.h"
 #include "game/player/cursors/cursor_views.h"
@@ -11,6 +11,7 @@
 #include "game/world/sleep/sleep_view.h"
 #include "kits/localization/localization.h"
 #include "support/building.h"
+#include "support/hud.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
@@ -80,7 +81,8 @@ TEST_F(SleepByTouchTest, ASleepingBagWakesThePlayerHealedInTheMorningAndNotAgain
     EXPECT_FALSE(sky.stars->IsActive()) << "the sky follows the clock";
     EXPECT_NEAR(health.Health(), 30 + 0.25f * health.FullHealth(), 0.1f);
 
-    Tap(*SleepCursor().target);
+    // A short tap on the touch pad asks the same as the cursor does.
+    Tap(Hud::Pad());
     EXPECT_FALSE(Views().IsShow(ViewConfigID::Sleep));
     EXPECT_TRUE(FeedShows("You are not tired yet", ShownView<MessageView>(ViewConfigID::Message).redColor));
 }

@@ -10,7 +10,6 @@
 #include <limits>
 
 namespace Tolvan {
-
 namespace {
 
 constexpr Color clearBlack{0, 0, 0, 0};
