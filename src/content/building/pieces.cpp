@@ -1,5 +1,6 @@
 #include "content/building/pieces.h"
 
+#include "content/building/doors.h"
 #include "content/inventory/world_items.h"
 #include "content/models/items/items.h"
 #include "engine/core/enum_names.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Tolvan {
 namespace {
@@ -53,6 +55,7 @@ struct Design {
     float fullHealth = 100;
     bool container = false;
     float blobRadius = 0;
+    std::optional<DoorLook> door;
 };
 
 MeshPtr MeshFrom(Model::ItemRecipe recipe, Vec3 scale, float turn = 0, Vec3 offset = Vec3{0}) {
@@ -140,9 +143,11 @@ std::vector<Design> PieceDesigns() {
     // The openings of the kits, grown.
     const float door = 0.17f * grow;
     const float doorTop = 0.68f * grow;
-    designs.push_back(WallDesign(
-        WorldObjectID::WallDoor, "Wall Door", Model::WallDoor,
-        {Section(-span, -door, 0, storey), Section(door, span, 0, storey), Section(-door, door, doorTop, storey)}));
+    Design doorway = WallDesign(
+        WorldObjectID::WallDoor, "Wall Door", Model::Doorway,
+        {Section(-span, -door, 0, storey), Section(door, span, 0, storey), Section(-door, door, doorTop, storey)});
+    doorway.door = MakeDoorLook(2 * door, doorTop);
+    designs.push_back(std::move(doorway));
     const float window = 0.2f * grow;
     const float sill = 0.35f * grow;
     const float lintel = 0.68f * grow;
@@ -322,6 +327,7 @@ void BuildPlaceable(Node& node, const Design& design) {
     away.renderers = {look};
 
     if (design.container) AddContainer(node);
+    if (design.door) AddDoor(node, *design.door);
 }
 
 } // namespace

@@ -76,9 +76,13 @@ Shape Wall(Form form) {
     return Frame(span, span, form) + Panel(-0.42f, 0.42f, 0.05f, 0.87f, wood);
 }
 
+Shape Doorway(Form form) {
+    return Frame(span, span, form) + Panel(-0.42f, -0.17f, 0.05f, 0.87f, wood) +
+           Panel(0.17f, 0.42f, 0.05f, 0.87f, wood) + Panel(-0.17f, 0.17f, 0.68f, 0.87f, wood);
+}
+
 Shape WallDoor(Form form) {
-    Shape wall = Frame(span, span, form) + Panel(-0.42f, -0.17f, 0.05f, 0.87f, wood) +
-                 Panel(0.17f, 0.42f, 0.05f, 0.87f, wood) + Panel(-0.17f, 0.17f, 0.68f, 0.87f, wood);
+    Shape wall = Doorway(form);
     // The door stands a little open, dark against the wall, with an iron ring.
     Shape door = Block({0.32f, 0.62f, 0.04f}).Paint(darkWood).Move({0.16f, 0.05f, 0});
     door +=
