@@ -281,6 +281,8 @@ void BuildPlaceable(Node& node, const Design& design) {
     look.blobRadius = design.blobRadius;
 
     auto& piece = node.Add<BuildingPiece>();
+    // Also for what a saved game puts back, which is made from this recipe and not from the builder's template.
+    piece.name = design.name;
     piece.needsSocket = design.needsSocket;
     piece.sockets = design.sockets;
     piece.rotationStepDegrees = design.rotationStep;

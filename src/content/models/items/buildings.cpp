@@ -39,8 +39,9 @@ Shape Frame(float width, float height, Form form) {
 
 // Upright planks filling a frame between the heights `from` and `to`, from x = left to x = right.
 Shape Panel(float left, float right, float from, float to, Color color) {
-    return Boards({right - left, to - from}, 3, color)
-        .Scale({1, 1, thickness / 0.08f})
+    // Boarded over a darker backing, so that no daylight shows between the planks.
+    Shape backing = Block({right - left, to - from, thickness / 2}).Paint(Shaded(color, 0.6f));
+    return (Boards({right - left, to - from}, 3, color).Scale({1, 1, thickness / 0.08f}) + backing)
         .Move({(left + right) / 2, from, 0});
 }
 
