@@ -126,7 +126,7 @@ void TourHut(const Tour& tour) {
         tour.Shoot(stage, name);
     };
     shoot(at + Vec3{9, 0, -13}, -35, -6, "hut-day");
-    shoot(at + Vec3{-8, 0, -7}, 50, 4, "hut-day-west");
+    shoot(at + Vec3{-11, 0, -9}, 50, -8, "hut-day-west");
     Stage::SetTimeOfDay(0.74f);
     shoot(at + Vec3{9, 0, -13}, -35, -6, "hut-dusk");
     Stage::SetTimeOfDay(0.45f);

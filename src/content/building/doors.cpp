@@ -29,7 +29,10 @@ constexpr float reach = 2;
 // pull it by. Its hinge is the origin, it reaches along +x and stands on y = 0.
 Shape Leaf(Vec2 size, Form form) {
     if (form.IsDistant()) return Block({size, thickness}).Paint(darkWood).Move({size.x / 2, 0, 0});
-    Shape leaf = Boards(size, form.Pick(5, 4, 3), wood).Scale({1, 1, thickness / 0.08f}).Move({size.x / 2, 0, 0});
+    Shape leaf = Boards(size, form.Pick(5, 4, 3), wood).Scale({1, 1, thickness / 0.08f});
+    // Behind the planks, so that no light shows between them.
+    leaf += Block({size, thickness / 2}).Paint(Shaded(wood, 0.6f));
+    leaf.Move({size.x / 2, 0, 0});
     const float face = thickness / 2 + 0.015f;
     const float inset = 0.08f;
     for (const float side : {-1.0f, 1.0f}) {

@@ -175,6 +175,13 @@ Shape Roof(Form form) {
     for (const float x : {-0.42f, 0.42f})
         roof += Rod({x, 0.05f, 0.47f}, {x, 0.6f, 0}, 0.03f, sides).Paint(bark) +
                 Rod({x, 0.05f, -0.47f}, {x, 0.6f, 0}, 0.03f, sides).Paint(bark);
+    // Boarded gables at its ends and boards along its eaves, down to the tops of the walls that it rests on.
+    for (const float x : {-0.43f, 0.43f}) {
+        Shape gable = Slab({{-0.44f, 0}, {0.44f, 0}, {0.44f, 0.07f}, {0, 0.55f}, {-0.44f, 0.07f}}, 0.03f).Paint(wood);
+        gable.PaintWhere(Shaded(wood, 0.85f), [](Vec3 middle) { return std::fmod(middle.x + 2, 0.2f) < 0.1f; });
+        roof += gable.Turn(90).Move({x, 0, 0});
+    }
+    for (const float z : {-0.44f, 0.44f}) roof += Block({0.9f, 0.09f, 0.03f}).Paint(darkWood).Move({0, 0, z});
     return roof + Rod({-0.5f, 0.6f, 0}, {0.5f, 0.6f, 0}, 0.04f, sides).Paint(darkWood);
 }
 
