@@ -62,7 +62,8 @@ protected:
     static void PutInChest(std::string_view item) {
         auto& window = ShownView<LootInventoryView>(ViewConfigID::LootInventory);
         for (const Ref<ItemViewSlot>& slot : window.PlayerInventorySlotsContainers().slots)
-            if (const ItemInfo& info = slot->itemView->GetItemInfo(); info && info.item->Definition().name == item) {
+            if (const ItemInfo& info = slot->itemView->GetItemInfo();
+                info.Definition() && info.Definition()->name == item) {
                 Tap(*slot);
                 break;
             }
@@ -236,7 +237,7 @@ TEST_F(HutTest, AHutOfTwoStoreysIsRaisedByTouchWalkedThroughFurnishedMendedKeptA
     BuildingPiece* front = nullptr;
     BuildingPiece* base = nullptr;
     for (const Ref<WorldObject>& foundation : foundations) {
-        BuildingPiece* piece = foundation->GetNode().Get<BuildingPiece>();
+        auto* piece = foundation->GetNode().Get<BuildingPiece>();
         (glm::distance(piece->GetNode().Position(), middle) < 0.1f ? base : front) = piece;
     }
     ASSERT_TRUE(front && base);

@@ -89,11 +89,12 @@ TEST_F(DoorTest, ShutItStopsShotsAndCreaturesAndABlowOnItIsABlowOnItsWall) {
     BuildDoorway();
     StandBefore(*wall, -6);
     const std::optional<Hit> met = ThroughTheDoorway(*wall);
-    ASSERT_TRUE(met);
-    EXPECT_EQ(met->collider->Layer(), Layer::Default) << "solid to bodies and to shots";
-    EXPECT_EQ(met->collider, DoorOf(*wall).leafCollider.Get());
+    ASSERT_TRUE(met.has_value());
+    Collider& leaf = *met.value_or(Hit{}).collider;
+    EXPECT_EQ(leaf.Layer(), Layer::Default) << "solid to bodies and to shots";
+    EXPECT_EQ(&leaf, DoorOf(*wall).leafCollider.Get());
 
-    met->collider->GetNode().Get<BuildingHitBox>()->DoDamage(
+    leaf.GetNode().Get<BuildingHitBox>()->DoDamage(
         {.damage = 1, .fromTarget = *Models().playerGO->FindBelow<TargetPlayer>()});
     EXPECT_EQ(wall->GetNode().Get<BuildingDamageble>()->GetBuildingHealth()->Health(), 74);
 }
