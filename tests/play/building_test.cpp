@@ -3,13 +3,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/local_clock.h"
 #include "engine/ui/button.h"
-#include "game/inventory/views/item_action_panel.h"
-#include "game/inventory/views/item_slots_container.h"
-#include "game/inventory/views/item_view.h"
-#include "game/inventory/window/inventory_button.h"
-#include "game/inventory/window/player_inventory_view.h"
 #include "game/world/building/building_health_view.h"
-#include "game/world/building/place_building_view.h"
 #include "kits/localization/localization.h"
 #include "stage/walker.h"
 #include "support/building.h"
@@ -24,33 +18,6 @@ protected:
     BuildingByTouchTest() {
         LocalClock::Set(LocalTime::FromDate(2026, 6, 1).PlusHours(12));
         Localization::Instance().SelectLocale("en");
-    }
-
-    static PlayerInventoryView& Window() { return ShownView<PlayerInventoryView>(ViewConfigID::PlayerInventory); }
-
-    // From the bag's window, by its Place action, and then by the panel's button where the player looks.
-    BuildingPiece* PlaceByTouch(std::string_view item, Vec3 point) {
-        PlayerInventory().MainItemCollection().AddItem(Item(Definition(item)), 1);
-        RunFrames();
-        Tap(*ShownView<InventoryButtonView>(ViewConfigID::InventoryButton).GetNode().FindBelow<Button>());
-        for (const Ref<ItemViewSlot>& slot : Window().InventoryGrid().slots)
-            if (const ItemInfo& info = slot->itemView->GetItemInfo();
-                info.Definition() && info.Definition()->name == item) {
-                Tap(*slot);
-                break;
-            }
-        for (const MyActionButton* button : Window().actionPanel->ActiveButtons())
-            if (button->button->Text() == "Place") {
-                Tap(*button->button);
-                break;
-            }
-        RunFrames();
-        if (TheBuilder().Mode() != BuildMode::Placement) return nullptr;
-        LookAt(point);
-        const std::size_t before = placed.size();
-        Tap(*ShownView<PlaceBuildingView>(ViewConfigID::PlaceBuilding).PlaceButton());
-        RunFrames();
-        return placed.size() > before ? placed.back().Get() : nullptr;
     }
 };
 

@@ -5,11 +5,19 @@
 #include "content/building/pieces.h"
 #include "content/island/places.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/button.h"
 #include "game/framework/layers.h"
+#include "game/inventory/views/item_action_panel.h"
+#include "game/inventory/views/item_slots_container.h"
+#include "game/inventory/views/item_view.h"
+#include "game/inventory/window/inventory_button.h"
+#include "game/inventory/window/player_inventory_view.h"
 #include "game/world/building/building_model.h"
+#include "game/world/building/place_building_view.h"
 #include "kits/character/first_person_view.h"
 #include "support/game_test.h"
 #include "support/items.h"
+#include "support/screen_test.h"
 
 namespace Tolvan {
 
@@ -66,6 +74,34 @@ protected:
         return placed.size() > before ? placed.back().Get() : nullptr;
     }
 
+    // One more of the item in the bag, chosen in the bag's window and placed by its Place action and the panel's
+    // button where the player looks at the point from the side given, so far off. None when it did not go up.
+    BuildingPiece* PlaceByTouch(std::string_view item, Vec3 point, Vec3 fromSide = -Axis::forward,
+                                float distance = 4.5f) {
+        PlayerInventory().MainItemCollection().AddItem(Item(Definition(item)), 1);
+        RunFrames();
+        Tap(*ShownView<InventoryButtonView>(ViewConfigID::InventoryButton).GetNode().FindBelow<Button>());
+        auto& window = ShownView<PlayerInventoryView>(ViewConfigID::PlayerInventory);
+        for (const Ref<ItemViewSlot>& slot : window.InventoryGrid().slots)
+            if (const ItemInfo& info = slot->itemView->GetItemInfo();
+                info.Definition() && info.Definition()->name == item) {
+                Tap(*slot);
+                break;
+            }
+        for (const MyActionButton* button : window.actionPanel->ActiveButtons())
+            if (button->button->Text() == "Place") {
+                Tap(*button->button);
+                break;
+            }
+        RunFrames();
+        if (TheBuilder().Mode() != BuildMode::Placement) return nullptr;
+        LookAt(point, fromSide, distance);
+        const std::size_t before = placed.size();
+        Tap(*ShownView<PlaceBuildingView>(ViewConfigID::PlaceBuilding).PlaceButton());
+        RunFrames();
+        return placed.size() > before ? placed.back().Get() : nullptr;
+    }
+
     // The middle of a level, clear place near the start, with room for a foundation and one on each side of it.
     Vec3 ClearPlace() {
         StartPlacing("Foundation");
@@ -109,10 +145,15 @@ protected:
 
     // On a foundation: walls with a door and a window, a ceiling, an upper storey of walls and a railing under a
     // roof, and stairs up the outside of the east wall to the upper floor. Each piece is aimed at from outside.
-    Hut RaiseHut(Vec3 place) {
-        const auto put = [this](std::string_view item, Vec3 point, Vec3 fromSide) {
-            StartPlacing(item);
-            BuildingPiece* piece = PlaceAt(point, fromSide);
+    Hut RaiseHut(Vec3 place, bool byTouch = false) {
+        const auto put = [this, byTouch](std::string_view item, Vec3 point, Vec3 fromSide) {
+            BuildingPiece* piece = nullptr;
+            if (byTouch) {
+                piece = PlaceByTouch(item, point, fromSide);
+            } else {
+                StartPlacing(item);
+                piece = PlaceAt(point, fromSide);
+            }
             if (!piece) Fail(std::string(item) + " did not go up");
             return Ref<BuildingPiece>(*piece);
         };

@@ -68,7 +68,73 @@ BuildingPiece& BuildHut(Vec3 at) {
     return back;
 }
 
+// The middle of a clear place near the start with room for the cells given, or the start itself.
+Vec3 FindSite(std::initializer_list<Vec2> cells) {
+    const Vec2 start = OnMap(Places::start.position);
+    for (int ring = 1; ring <= 6; ++ring) {
+        const float angle = glm::radians(40.0f * static_cast<float>(ring));
+        const Vec2 candidate = start + Vec2{std::sin(angle), std::cos(angle)} * (7.0f * static_cast<float>(ring));
+        bool clear = true;
+        for (const Vec2 cell : cells) clear = clear && Buildable({candidate + cell});
+        if (clear) return GroundAt(candidate);
+    }
+    return GroundAt(start);
+}
+
+// A cell of two storeys on a porch: the door in front, to the south, windows west and north, a railing round the
+// upper floor to the west, the stairs up the east side, a roof with gables over it all; a chest and a workbench
+// upstairs.
+void BuildFurnishedHut(Vec3 at) {
+    Builder& builder = TheBuilder();
+    using Building::cell;
+    using Building::foundationTop;
+    using Building::storey;
+    const float half = cell / 2;
+    const auto put = [&](std::string_view name, Vec3 offset, float heading = 0) -> BuildingPiece& {
+        return builder.MakePiece(*builder.FindTemplate(name), at + offset, FromEuler({0, heading, 0}));
+    };
+    const float floor = foundationTop;
+    const float upper = foundationTop + storey;
+    put("Foundation", {0, 0, 0});
+    put("Foundation", {0, 0, -cell});
+    put("Wall Door", {0, floor, -half});
+    put("Wall Window", {-half, floor, 0}, 90);
+    put("Wall", {0, floor, half}, 180);
+    put("Wall", {half, floor, 0}, -90);
+    put("Ceiling", {0, upper, 0});
+    put("Wall", {0, upper, -half});
+    put("Wall Window", {0, upper, half}, 180);
+    put("Railing", {-half, upper, 0}, 90);
+    put("Roof", {0, upper + storey, 0});
+    put("Stairs", {cell, floor, 0}, -90);
+    put("Chest", {-0.5f, upper, 0.8f}, 180);
+    put("Workbench", {0.6f, upper, 0.9f}, 180);
+}
+
 } // namespace
+
+void TourHut(const Tour& tour) {
+    Stage stage;
+    Stage::RunUntilControl();
+    Stage::SetTimeOfDay(0.4f);
+    const Vec3 at = FindSite({{0, 0}, {0, -3}, {3, 0}, {0, 3}, {-3, 0}});
+    BuildFurnishedHut(at);
+    Views().GetNode().SetActive(false);
+    const auto shoot = [&](Vec3 feet, float heading, float pitch, std::string_view name) {
+        Stage::StandAt(feet, heading, pitch);
+        Stage::Run(1);
+        tour.Shoot(stage, name);
+    };
+    shoot(at + Vec3{9, 0, -13}, -35, -6, "hut-day");
+    shoot(at + Vec3{-11, 0, -9}, 50, -8, "hut-day-west");
+    Stage::SetTimeOfDay(0.74f);
+    shoot(at + Vec3{9, 0, -13}, -35, -6, "hut-dusk");
+    Stage::SetTimeOfDay(0.45f);
+    shoot(at + Vec3{0, 0.4f, -5.5f}, 0, 6, "hut-door-shut");
+    shoot(at + Vec3{0.3f, 0.4f, -2.4f}, 0, 10, "hut-door-open");
+    shoot(at + Vec3{1.0f, 0.4f, 1.0f}, -140, 8, "hut-inside");
+    shoot(at + Vec3{1.0f, 3.4f, -1.0f}, -20, 14, "hut-upper-floor");
+}
 
 void TourBuilding(const Tour& tour) {
     Stage stage;

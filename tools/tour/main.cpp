@@ -14,16 +14,27 @@ struct Topic {
 };
 
 constexpr std::array topics{
-    Topic{"adverts", TourAdverts},     Topic{"bag", TourBag},
-    Topic{"building", TourBuilding},   Topic{"craft", TourCraft},
-    Topic{"creatures", TourCreatures}, Topic{"cursors", TourCursors},
-    Topic{"cutscene", TourCutscene},   Topic{"finds", TourFinds},
-    Topic{"gathering", TourGathering}, Topic{"held", TourHeld},
-    Topic{"items", TourItems},         Topic{"loot", TourLoot},
-    Topic{"menus", TourMenus},         Topic{"places", TourPlaces},
-    Topic{"progress", TourProgress},   Topic{"screens", TourScreens},
-    Topic{"shooting", TourShooting},   Topic{"sleep", TourSleep},
-    Topic{"store", TourStore},         Topic{"talents", TourTalents},
+    Topic{"adverts", TourAdverts},
+    Topic{"bag", TourBag},
+    Topic{"building", TourBuilding},
+    Topic{"craft", TourCraft},
+    Topic{"creatures", TourCreatures},
+    Topic{"cursors", TourCursors},
+    Topic{"cutscene", TourCutscene},
+    Topic{"finds", TourFinds},
+    Topic{"gathering", TourGathering},
+    Topic{"held", TourHeld},
+    Topic{"hut", TourHut},
+    Topic{"items", TourItems},
+    Topic{"loot", TourLoot},
+    Topic{"menus", TourMenus},
+    Topic{"places", TourPlaces},
+    Topic{"progress", TourProgress},
+    Topic{"screens", TourScreens},
+    Topic{"shooting", TourShooting},
+    Topic{"sleep", TourSleep},
+    Topic{"store", TourStore},
+    Topic{"talents", TourTalents},
 };
 
 } // namespace

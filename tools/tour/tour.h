@@ -42,6 +42,7 @@ void TourCutscene(const Tour& tour);
 void TourFinds(const Tour& tour);
 void TourGathering(const Tour& tour);
 void TourHeld(const Tour& tour);
+void TourHut(const Tour& tour);
 void TourItems(const Tour& tour);
 void TourLoot(const Tour& tour);
 void TourMenus(const Tour& tour);

@@ -1,6 +1,7 @@
 #include "content/building/pieces.h"
 
 #include "content/building/beds.h"
+#include "content/building/doors.h"
 #include "content/inventory/world_items.h"
 #include "content/models/items/items.h"
 #include "engine/core/enum_names.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Tolvan {
 namespace {
@@ -54,6 +56,7 @@ struct Design {
     float fullHealth = 100;
     bool container = false;
     float blobRadius = 0;
+    std::optional<DoorLook> door;
 };
 
 MeshPtr MeshFrom(Model::ItemRecipe recipe, Vec3 scale, float turn = 0, Vec3 offset = Vec3{0}) {
@@ -141,9 +144,11 @@ std::vector<Design> PieceDesigns() {
     // The openings of the kits, grown.
     const float door = 0.17f * grow;
     const float doorTop = 0.68f * grow;
-    designs.push_back(WallDesign(
-        WorldObjectID::WallDoor, "Wall Door", Model::WallDoor,
-        {Section(-span, -door, 0, storey), Section(door, span, 0, storey), Section(-door, door, doorTop, storey)}));
+    Design doorway = WallDesign(
+        WorldObjectID::WallDoor, "Wall Door", Model::Doorway,
+        {Section(-span, -door, 0, storey), Section(door, span, 0, storey), Section(-door, door, doorTop, storey)});
+    doorway.door = MakeDoorLook(2 * door, doorTop);
+    designs.push_back(std::move(doorway));
     const float window = 0.2f * grow;
     const float sill = 0.35f * grow;
     const float lintel = 0.68f * grow;
@@ -277,6 +282,8 @@ void BuildPlaceable(Node& node, const Design& design) {
     look.blobRadius = design.blobRadius;
 
     auto& piece = node.Add<BuildingPiece>();
+    // Also for what a saved game puts back, which is made from this recipe and not from the builder's template.
+    piece.name = design.name;
     piece.needsSocket = design.needsSocket;
     piece.sockets = design.sockets;
     piece.rotationStepDegrees = design.rotationStep;
@@ -324,6 +331,7 @@ void BuildPlaceable(Node& node, const Design& design) {
 
     if (design.container) AddContainer(node);
     if (!design.boxes.empty()) AddBed(node, design.id, design.boxes.front().center, design.boxes.front().size);
+    if (design.door) AddDoor(node, *design.door);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace Tolvan {
 
 class BoxCollider;
 
-class DetectPlayerZone : public Component {
+class DetectPlayerZone : public Component, public Cloneable {
 public:
     Ref<BoxCollider> boxCollider;
 

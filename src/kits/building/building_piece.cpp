@@ -158,22 +158,28 @@ bool BuildingPiece::IsAsleep() const {
 }
 
 void BringDownUnsupported(const std::vector<BuildingPiece*>& pieces) {
+    // Every piece of a group that reached the ground is held up, though the search stopped short of the rest of the
+    // group; a later search that meets one of them has found the ground too.
+    std::vector<ObjectId> held;
     std::vector<ObjectId> seen;
     std::vector<Ref<BuildingPiece>> group;
     for (BuildingPiece* start : pieces) {
-        if (start->State() != PieceState::Placed || std::ranges::count(seen, start->Id()) > 0) continue;
+        if (start->State() != PieceState::Placed || std::ranges::count(held, start->Id()) > 0) continue;
         group.assign(1, *start);
-        seen.push_back(start->Id());
+        seen.assign(1, start->Id());
         bool grounded = false;
         for (std::size_t next = 0; next < group.size() && !grounded; ++next) {
-            grounded = group[next]->IsOnGround();
+            grounded = group[next]->IsOnGround() || std::ranges::count(held, group[next]->Id()) > 0;
             for (BuildingPiece* holder : group[next]->Holders()) {
                 if (std::ranges::count(seen, holder->Id()) > 0) continue;
                 seen.push_back(holder->Id());
                 group.emplace_back(*holder);
             }
         }
-        if (grounded) continue;
+        if (grounded) {
+            held.insert(held.end(), seen.begin(), seen.end());
+            continue;
+        }
         for (const Ref<BuildingPiece>& piece : group)
             if (piece && piece->State() == PieceState::Placed && !piece->IsAsleep()) piece->Fall();
     }

@@ -212,6 +212,18 @@ TEST_F(BuildingTest, AHutOfTwoStoreysGoesUpSocketBySocketAndComesDownWithItsFoun
         std::ranges::none_of(hut.above, [](const Ref<BuildingPiece>& piece) { return static_cast<bool>(piece); }));
 }
 
+TEST_F(BuildingTest, AWallKnockedOutOfAHutLeavesTheUpperStoreyOnTheOtherWalls) {
+    const Hut hut = RaiseHut(place);
+    const float upper = hut.ceiling->GetNode().Position().y;
+    for (const Ref<BuildingPiece>& piece : hut.above)
+        if (piece->name == "Wall Window" && piece->GetNode().Position().y < upper) HitByPlayer(*piece, 4);
+    RunFrames();
+    const auto standing = std::ranges::count_if(
+        hut.above, [](const Ref<BuildingPiece>& piece) { return piece && piece->State() == PieceState::Placed; });
+    EXPECT_EQ(standing, std::ssize(hut.above) - 1) << "only the wall that was struck";
+    EXPECT_EQ(hut.roof->State(), PieceState::Placed);
+}
+
 TEST_F(BuildingTest, PlayerHitsTakeAQuarterOfAPieceOthersTheirDamageAndAHitWithoutAttackerCounts) {
     BuildThree();
     std::vector<float> left;

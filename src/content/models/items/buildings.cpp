@@ -39,8 +39,9 @@ Shape Frame(float width, float height, Form form) {
 
 // Upright planks filling a frame between the heights `from` and `to`, from x = left to x = right.
 Shape Panel(float left, float right, float from, float to, Color color) {
-    return Boards({right - left, to - from}, 3, color)
-        .Scale({1, 1, thickness / 0.08f})
+    // Boarded over a darker backing, so that no daylight shows between the planks.
+    Shape backing = Block({right - left, to - from, thickness / 2}).Paint(Shaded(color, 0.6f));
+    return (Boards({right - left, to - from}, 3, color).Scale({1, 1, thickness / 0.08f}) + backing)
         .Move({(left + right) / 2, from, 0});
 }
 
@@ -76,9 +77,13 @@ Shape Wall(Form form) {
     return Frame(span, span, form) + Panel(-0.42f, 0.42f, 0.05f, 0.87f, wood);
 }
 
+Shape Doorway(Form form) {
+    return Frame(span, span, form) + Panel(-0.42f, -0.17f, 0.05f, 0.87f, wood) +
+           Panel(0.17f, 0.42f, 0.05f, 0.87f, wood) + Panel(-0.17f, 0.17f, 0.68f, 0.87f, wood);
+}
+
 Shape WallDoor(Form form) {
-    Shape wall = Frame(span, span, form) + Panel(-0.42f, -0.17f, 0.05f, 0.87f, wood) +
-                 Panel(0.17f, 0.42f, 0.05f, 0.87f, wood) + Panel(-0.17f, 0.17f, 0.68f, 0.87f, wood);
+    Shape wall = Doorway(form);
     // The door stands a little open, dark against the wall, with an iron ring.
     Shape door = Block({0.32f, 0.62f, 0.04f}).Paint(darkWood).Move({0.16f, 0.05f, 0});
     door +=
@@ -170,6 +175,13 @@ Shape Roof(Form form) {
     for (const float x : {-0.42f, 0.42f})
         roof += Rod({x, 0.05f, 0.47f}, {x, 0.6f, 0}, 0.03f, sides).Paint(bark) +
                 Rod({x, 0.05f, -0.47f}, {x, 0.6f, 0}, 0.03f, sides).Paint(bark);
+    // Boarded gables at its ends and boards along its eaves, down to the tops of the walls that it rests on.
+    for (const float x : {-0.43f, 0.43f}) {
+        Shape gable = Slab({{-0.44f, 0}, {0.44f, 0}, {0.44f, 0.07f}, {0, 0.55f}, {-0.44f, 0.07f}}, 0.03f).Paint(wood);
+        gable.PaintWhere(Shaded(wood, 0.85f), [](Vec3 middle) { return std::fmod(middle.x + 2, 0.2f) < 0.1f; });
+        roof += gable.Turn(90).Move({x, 0, 0});
+    }
+    for (const float z : {-0.44f, 0.44f}) roof += Block({0.9f, 0.09f, 0.03f}).Paint(darkWood).Move({0, 0, z});
     return roof + Rod({-0.5f, 0.6f, 0}, {0.5f, 0.6f, 0}, 0.04f, sides).Paint(darkWood);
 }
 

@@ -120,6 +120,8 @@ Shape Foundation(Form form);
 Shape Floor(Form form);
 Shape Ceiling(Form form);
 Shape Wall(Form form);
+// The door kit's wall without its door, which a placed wall hangs apart, on its hinge.
+Shape Doorway(Form form);
 Shape WallDoor(Form form);
 Shape WallWindow(Form form);
 Shape SlopedWallLeft(Form form);
