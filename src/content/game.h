@@ -1,6 +1,7 @@
 // The whole game, put together and ready for its first frame. It touches no device, so a test can run it as it is.
 #pragma once
 
+#include "content/guidance/map_picture.h"
 #include "content/island/island.h"
 #include "content/tables/tables.h"
 #include "engine/audio/audio.h"
@@ -43,6 +44,7 @@ private:
     Tweens tweens;
     ObjectPool objectPool;
     Island island;
+    MapPicture mapPicture{island};
 };
 
 } // namespace Tolvan

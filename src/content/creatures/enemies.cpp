@@ -3,6 +3,7 @@
 #include "content/creatures/creature_models.h"
 #include "content/creatures/enemy_tasks.h"
 #include "content/creatures/enemy_trees.h"
+#include "content/guidance/guidance.h"
 #include "content/player/projectiles.h"
 #include "content/tables/tables.h"
 #include "engine/animation/jointed_animator.h"
@@ -202,6 +203,10 @@ void BuildEnemy(Node& node, const CreatureNumbers& numbers, float bodySeconds, C
     damageable.armor = numbers.armor;
     damageable.renderers = body.renderers;
     for (const Ref<Node>& box : body.hitBoxes) box->Add<DamageMediator>().hitBoxCollider = box->Get<Collider>();
+
+    // The small game that a beginner is sent to hunt.
+    if (kind == TargetID::Rabbit || kind == TargetID::Crab || kind == TargetID::Turtle)
+        AddWorldTarget(node, WorldTargetType::EasyAnimal, body.renderers, numbers.aimHeight + 0.9f);
 
     const Enemy enemy{node, numbers, body, animator, tree, target, health, damageable, voice};
     WireDeath(enemy, AddBody(enemy));

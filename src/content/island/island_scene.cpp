@@ -1,5 +1,6 @@
 #include "content/island/island_scene.h"
 
+#include "content/guidance/guidance.h"
 #include "content/island/chart.h"
 #include "content/island/places.h"
 #include "content/island/pools.h"
@@ -150,6 +151,8 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
             Node& prop = AddProp(props, island, placement);
             if (placement.kind == PropKind::Temple) AddIdolEye(prop, island, aroundPlayer);
             if (placement.kind == PropKind::Waterfall) AddSpray(prop);
+            if (placement.kind == PropKind::Campfire)
+                AddWorldTarget(prop, WorldTargetType::Fire, {prop.Get<MeshRenderer>()}, 1.4f);
         }
         gathering.AddPickups(placement, index);
         if ((index + 1) % propsInAFrame == 0)

@@ -3,6 +3,7 @@
 #include "content/adverts/adverts.h"
 #include "content/building/building.h"
 #include "content/creatures/relations.h"
+#include "content/guidance/guidance.h"
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
 #include "content/inventory/item_actions.h"
@@ -53,6 +54,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddSky(scene);
     AddSleeping(scene);
     AddInterface(scene);
+    AddGuidance(scene);
     AddAdverts(scene);
     AddTargets(scene);
     AddPlayer(scene);

@@ -2,6 +2,7 @@
 
 #include "content/adverts/adverts.h"
 #include "content/building/building.h"
+#include "content/guidance/guidance.h"
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
 #include "content/inventory/loot_window.h"
@@ -64,6 +65,9 @@ ViewsProvider ViewTemplates() {
         {ViewID::DungeonEntranceCursor, From(BuildDungeonEntranceCursorView)},
         {ViewID::ToolHint, From(BuildToolHintView)},
         {ViewID::Sleep, From(BuildSleepView)},
+        {ViewID::Pointers, From(BuildPointersView)},
+        {ViewID::Map, From(BuildMapView)},
+        {ViewID::MapButton, From(BuildMapButtonView)},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "content/world/breakables.h"
 
+#include "content/guidance/guidance.h"
 #include "content/inventory/world_items.h"
 #include "content/models/breakables.h"
 #include "content/shapes/palette.h"
@@ -179,6 +180,8 @@ Node& BuildBreakable(Node& parent, BreakableKind kind, int variant, Vec3 positio
     look.blobRadius = type.radius * 1.3f;
     droper.activeObjects = {&whole};
     droper.renderers = {&look};
+    if (kind == BreakableKind::Barrel)
+        AddWorldTarget(whole, WorldTargetType::Barrel, droper.renderers, type.height + 0.6f);
 
     auto& hitbox = node.Add<BoxCollider>();
     hitbox.size = {type.radius * 2, type.height, type.radius * 2};

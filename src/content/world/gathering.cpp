@@ -1,5 +1,6 @@
 #include "content/world/gathering.h"
 
+#include "content/guidance/guidance.h"
 #include "content/island/island_scene.h"
 #include "content/island/places.h"
 #include "content/models/rocks.h"
@@ -51,6 +52,22 @@ constexpr auto nodeKinds = std::to_array<NodeKind>({
     {MossyBoulder, "Stone", 5, Material::Stone, 0, "Boulder Broken"},
     {OreSeam, "", 7, Material::Stone, 0, "Ore Seam Broken"},
 });
+
+// What the tutorial and the story may point the player to, and how high over the node the pointer floats.
+struct Guided {
+    WorldTargetType type;
+    float lift;
+};
+
+Guided GuidedAs(PropKind kind) {
+    switch (kind) {
+    case Palm: return {WorldTargetType::Palm, 3};
+    case Bamboo: return {WorldTargetType::Bamboo, 3};
+    case Boulder:
+    case MossyBoulder: return {WorldTargetType::Stone, 1.6f};
+    default: return {WorldTargetType::None, 0};
+    }
+}
 
 const NodeKind* NodeKindOf(PropKind kind) {
     const auto found = std::ranges::find(nodeKinds, kind, &NodeKind::kind);
@@ -206,6 +223,9 @@ Node& Gathering::AddNode(const Placement& placement) {
     Node& whole = kind.material == Material::Stone ? AddRock(spot, placement) : AddTree(spot, placement);
     node.resourcesVisibleObjects = {&whole};
     node.renderers = {whole.Get<MeshRenderer>()};
+    // On what is seen, so that a felled tree or a broken rock is no longer pointed out.
+    if (const Guided guided = GuidedAs(placement.kind); guided.type != WorldTargetType::None)
+        AddWorldTarget(whole, guided.type, node.renderers, guided.lift);
     const AudioClip hit = std::array{clips.chop, clips.bambooKnock, clips.clink}[static_cast<int>(kind.material)];
     node.onToolUse.Add(&node, [hit, &spot] { Audio::Instance().PlayOneShot(hit, spot); });
     return spot;

@@ -1,3 +1,4 @@
+#include "content/guidance/guidance.h"
 #include "content/island/places.h"
 #include "content/models/items/items.h"
 #include "content/models/plants.h"
@@ -175,6 +176,7 @@ void Gathering::AddPickup(const PickupKind& kind, const Transform& place, int va
     auto& mark = view.Add<InteractionObject>();
     mark.interactionObjectID = InteractionObjectID::Pickup;
     mark.renderers = {&renderer};
+    if (&kind == &berries) AddWorldTarget(view, WorldTargetType::Berries, mark.renderers, 1.4f);
 
     auto& trigger = view.Add<SphereCollider>();
     trigger.isTrigger = true;

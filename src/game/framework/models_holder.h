@@ -33,6 +33,7 @@ class LevelingModel;
 class LocalizationModel;
 class LootViewModel;
 class MainMenuViewModel;
+class MapModel;
 class MessageViewModel;
 class MiningResourcesModel;
 class PickupSpawnersModel;
@@ -51,6 +52,7 @@ class PlayerJumpModel;
 class PlayerManaModel;
 class PlayerStaminaModel;
 class PlayerWaterModel;
+class PointersModel;
 class PurchasesModel;
 class QualityModel;
 class RateGameModel;
@@ -64,6 +66,7 @@ class TargetsModel;
 class TutorialModel;
 class WaterDetector;
 class WorldObjectsModel;
+class WorldTargetsModel;
 
 class ModelsHolder : public OneInstance<ModelsHolder> {
 public:
@@ -126,6 +129,9 @@ public:
     Ref<InteractionCursorsModel> interactionCursorsModel;
     Ref<DestroyableItemsDroperModel> destroyableItemsDroperModel;
     Ref<BuildingModel> buildingModel;
+    Ref<PointersModel> pointersModel;
+    Ref<WorldTargetsModel> worldTargetsModel;
+    Ref<MapModel> mapModel;
 
 private:
     void Created() override;

@@ -1,5 +1,6 @@
 #include "game/framework/views/views_mapper.h"
 
+#include "game/guidance/pointers_view.h"
 #include "game/inventory/craft/craft_button.h"
 #include "game/inventory/craft/craft_view.h"
 #include "game/inventory/hotbar/hotbar_view.h"
@@ -17,6 +18,7 @@
 #include "game/player/talents/player_attributes_view.h"
 #include "game/player/talents/talents_button.h"
 #include "game/shell/controls/controll_buttons_view.h"
+#include "game/shell/map/map_view.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/shell/messages/message_feed.h"
 #include "game/shell/messages/question_popup.h"
@@ -81,6 +83,7 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<StoreView, StoreViewController>(Id::Store, ViewID::Store, Popup),
         ViewRow<PurchaseResultPopupView, PurchaseResultPopupViewController>(Id::PurchaseResultPopup,
                                                                             ViewID::PurchaseResultPopup, Popup),
+        ViewRow<PointersView, PointersViewController>(Id::Pointers, ViewID::Pointers, Base),
         ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
         ViewRow<DungeonEntranceCursorView, DungeonEntranceCursorViewController>(Id::DungeonEntranceCursor,
                                                                                 ViewID::DungeonEntranceCursor, Base),
@@ -88,6 +91,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<ToolHintView, ToolHintViewController>(Id::ToolHint, ViewID::ToolHint, Base),
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),
+        ViewRow<MapButtonView, MapButtonViewController>(Id::MapButton, ViewID::MapButton, ButtonsSafeArea),
+        ViewRow<MapView, MapViewController>(Id::Map, ViewID::Map, Window),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
     };
     return rows;
