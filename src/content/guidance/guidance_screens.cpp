@@ -107,7 +107,7 @@ void BuildPointersView(Element& root) {
 
 void BuildMapView(Element& root) {
     auto& view = root.Add<MapView>();
-    const WindowParts window = AddWindow(root, UiText("Key_Map"), {0, 0});
+    const WindowParts window = AddWindow(root, UiText("Key_Map"), {chartSize + 8 * Theme::step, 0});
     window.close.button->OnClick.Wire(view, &MapView::Click);
     AddLabel(window.body, UiText("Key_Map_Hint"), Theme::caption);
 
