@@ -10,7 +10,7 @@ namespace Tolvan {
 namespace {
 
 constexpr float pointerSize = 84;
-constexpr float chartSize = 800;
+constexpr float chartSize = 640;
 constexpr float markerSize = 52;
 // As the map model's defaults: the grid's side and the length of a cell's.
 constexpr int cellsPerSide = 20;
@@ -18,8 +18,9 @@ constexpr float cellLength = 50;
 
 constexpr Color fog = Rgb(0x223a47);
 
-// Kept clear of the menu buttons along the top and the hotbar along the bottom.
-constexpr Rect pointerRoom{{0.04f, 0.16f}, {0.96f, 0.84f}};
+// Held at the edge, it keeps clear of the menu buttons along the top and of the hotbar along the bottom, and its
+// arrow stays on the screen.
+constexpr Rect pointerRoom{{0.06f, 0.33f}, {0.94f, 0.8f}};
 
 void BuildPointer(PointerView& pointer) {
     const Element& element = ElementOf(pointer);
@@ -59,7 +60,7 @@ void AddCells(const Element& chart, MapView& view) {
             cell.anchorMax = Vec2{column + 1, row + 1} * share;
             cell.sizeOffset = Vec2{2};
             view.cells.emplace_back(
-                &cell.Add<Image>(PanelStyle{.radius = 6, .shadowWidth = 22, .shadow = WithAlpha(fog, 0.7f)}, fog));
+                &cell.Add<Image>(PanelStyle{.radius = 4, .shadowWidth = 9, .shadow = WithAlpha(fog, 0.45f)}, fog));
         }
     }
 }
