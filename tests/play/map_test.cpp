@@ -19,16 +19,15 @@ protected:
 
     static const Node& Player() { return *Models().playerGO; }
 
-    static bool IsOpen(Vec3 place) {
+    // On the island, which lies east and north of the origin.
+    static std::size_t CellOf(Vec3 place) {
         const MapModel& map = *Models().mapModel;
-        const auto column = static_cast<int>(place.x / map.CellSideLength());
-        const auto row = static_cast<int>(place.z / map.CellSideLength());
-        return map.OpenCellsData().at(static_cast<std::size_t>(column + map.MapOneSideCellsCount() * row));
+        const auto side = static_cast<std::size_t>(map.MapOneSideCellsCount());
+        return static_cast<std::size_t>(place.x / map.CellSideLength()) +
+               side * static_cast<std::size_t>(place.z / map.CellSideLength());
     }
 
-    static std::size_t CellOf(Vec3 place) {
-        return static_cast<std::size_t>(static_cast<int>(place.x / 50) + 20 * static_cast<int>(place.z / 50));
-    }
+    static bool IsOpen(Vec3 place) { return Models().mapModel->OpenCellsData().at(CellOf(place)); }
 
     // The one pointer on the HUD.
     static PointerView* ShownPointer() {

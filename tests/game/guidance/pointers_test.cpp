@@ -20,7 +20,7 @@ constexpr Rect wholeScreen{{0, 0}, {1, 1}};
 constexpr Rect inset{{0.1f, 0.2f}, {0.9f, 0.8f}};
 
 TEST(PointerPlaceTest, APointOffScreenOrBehindIsHeldAtTheEdge) {
-    const Placing cases[] = {
+    const auto cases = std::to_array<Placing>({
         {"in view", {0.3f, 0.6f, 5}, wholeScreen, {0.3f, 0.6f}, false},
         {"behind, right of middle", {0.7f, 0.4f, -3}, wholeScreen, {0, 0.4f}, true},
         {"behind, in the middle", {0.5f, 0.4f, -3}, wholeScreen, {1, 0.4f}, true},
@@ -30,7 +30,7 @@ TEST(PointerPlaceTest, APointOffScreenOrBehindIsHeldAtTheEdge) {
         {"far left, above", {-1, 1.5f, 5}, wholeScreen, {0, 1}, true},
         {"outside the room it is given", {0.95f, 0.5f, 4}, inset, {0.9f, 0.5f}, true},
         {"above the room it is given", {0.5f, 0.85f, 4}, inset, {0.5f, 0.8f}, true},
-    };
+    });
     for (const Placing& placing : cases) {
         bool atEdge = false;
         const Vec2 place = PointerView::PlaceOnScreen(placing.viewport, placing.restrictions, atEdge);

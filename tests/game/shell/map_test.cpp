@@ -53,8 +53,7 @@ protected:
     }
 
     static bool IsOpen(Vec3 place) {
-        const auto index =
-            static_cast<std::size_t>(static_cast<int>(place.x / 50) + 20 * static_cast<int>(place.z / 50));
+        const auto index = static_cast<std::size_t>(place.x / 50) + 20 * static_cast<std::size_t>(place.z / 50);
         return Map().OpenCellsData().at(index);
     }
 
@@ -70,13 +69,13 @@ struct Uncovering {
 };
 
 TEST_F(MapTest, AStandingPlaceUncoversItsCellAndTheNeighboursOnTheMap) {
-    const Uncovering cases[] = {
+    const auto cases = std::to_array<Uncovering>({
         {{120, 80}, {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}}},
         {{10, 10}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
         // Toward zero: just west of the origin is still cell 0.
         {{-30, 10}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}},
         {{990, 975}, {{18, 18}, {18, 19}, {19, 18}, {19, 19}}},
-    };
+    });
     for (const Uncovering& uncovering : cases) {
         Map().data.openCellsData.assign(400, false);
         int changes = 0;

@@ -17,7 +17,8 @@ void MapModel::CheckNewOpenCells(float x, float z) {
             const int column = cellX + offsetX;
             const int row = cellY + offsetY;
             if (column < 0 || row < 0 || column >= mapOneSideCellsCount || row >= mapOneSideCellsCount) continue;
-            const auto index = static_cast<std::size_t>(column + mapOneSideCellsCount * row);
+            const std::size_t index =
+                static_cast<std::size_t>(column) + static_cast<std::size_t>(mapOneSideCellsCount) * row;
             if (index >= cells.size() || cells[index]) continue;
             cells[index] = true;
             isCellsDataChanged = true;
