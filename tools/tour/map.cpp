@@ -71,6 +71,9 @@ void TourMap(const Tour& tour) {
         Stage::Run(1.2);
         ShootMap(tour, stage, "map-walked-" + suffix);
         Models().worldTargetsModel->HideTarget();
+        // The whole island, as a player who has been everywhere sees it.
+        Models().mapModel->data.openCellsData.assign(400, true);
+        ShootMap(tour, stage, "map-explored-" + suffix);
     });
 }
 

@@ -11,6 +11,7 @@ constexpr Color shallowSea = Rgb(0x3f98a8);
 constexpr Color surf = Rgb(0xcfe7dc);
 constexpr Color sand = Rgb(0xe2cf98);
 constexpr Color paper = Rgb(0xf1e3c0);
+constexpr Color placeMark = Rgb(0x7a2e1c);
 
 // Light from the north-west and above, as charts are drawn.
 const Vec3 light = glm::normalize(Vec3{-1, 1.6f, 1});
@@ -41,6 +42,26 @@ Color ColorAt(const Island& island, Vec2 place) {
     return ground;
 }
 
+// A small ring on each of the seven places, so that a player can tell where they have been.
+void MarkPlaces(Bitmap& bitmap, float metresPerPixel) {
+    const float radius = std::max(4.0f, 7 / metresPerPixel);
+    const float width = std::max(1.5f, radius * 0.35f);
+    for (const Place& place : Places::all) {
+        const Vec2 centre = OnMap(place.position) / metresPerPixel;
+        const glm::ivec2 low = glm::max(glm::ivec2(centre - radius - width), glm::ivec2(0));
+        const glm::ivec2 high = glm::min(glm::ivec2(centre + radius + width), bitmap.size - 1);
+        for (int row = low.y; row <= high.y; ++row) {
+            for (int column = low.x; column <= high.x; ++column) {
+                const float off = std::abs(glm::distance(Vec2{column, row} + 0.5f, centre) - radius);
+                const float cover = std::clamp(width / 2 + 0.5f - off, 0.0f, 1.0f);
+                if (cover <= 0) continue;
+                const Color under = Color(bitmap.At(column, row)) / 255.0f;
+                bitmap.At(column, row) = PackedColor(glm::mix(under, placeMark, cover)).channels;
+            }
+        }
+    }
+}
+
 } // namespace
 
 Sprite MapPicture::Of(float worldWidth) const {
@@ -68,6 +89,7 @@ Bitmap MapPicture::Paint(const Island& island, float worldWidth, int pixels) {
             bitmap.At(column, row) = PackedColor(color).channels;
         }
     }
+    MarkPlaces(bitmap, metresPerPixel);
     return bitmap;
 }
 
