@@ -18,9 +18,9 @@ constexpr float cellLength = 50;
 
 constexpr Color fog = Rgb(0x223a47);
 
-// Held at the edge, it keeps clear of the menu buttons along the top and of the hotbar along the bottom, and its
-// arrow stays on the screen.
-constexpr Rect pointerRoom{{0.06f, 0.33f}, {0.94f, 0.8f}};
+// Held at the edge, it keeps above the thumbs' controls and the hotbar and below the menu buttons, and its arrow stays
+// on the screen.
+constexpr Rect pointerRoom{{0.06f, 0.6f}, {0.94f, 0.8f}};
 
 void BuildPointer(PointerView& pointer) {
     const Element& element = ElementOf(pointer);
