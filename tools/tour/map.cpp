@@ -47,10 +47,13 @@ void ShootPointers(const Tour& tour, Stage& stage, const std::string& suffix) {
     Stage::Run(1.2);
     const WorldTarget* palm = SceneTree::Instance().Top().FindBelow<WorldTargetsController>()->CurrentTarget();
     if (!palm) return;
-    const float heading = HeadingTowards(spot, palm->GetNode().Position());
+    // Back from it, so that it floats over its crown in the middle of the picture.
+    const Vec3 at = palm->GetNode().Position();
+    const Vec3 back = GroundAt(OnMap(at) + glm::normalize(OnMap(spot - at) + Vec2{0.01f, 0}) * 16.0f);
+    const float heading = HeadingTowards(back, at);
     for (const auto& [turn, name] :
-         {std::pair{-25.0f, "ahead"}, std::pair{110.0f, "edge"}, std::pair{200.0f, "behind"}}) {
-        Stage::StandAt(spot, heading + turn, -4);
+         {std::pair{-15.0f, "ahead"}, std::pair{110.0f, "edge"}, std::pair{200.0f, "behind"}}) {
+        Stage::StandAt(back, heading + turn, -6);
         Stage::Run(0.3);
         tour.Shoot(stage, fmt::format("map-pointer-{}-{}", name, suffix));
     }

@@ -18,9 +18,9 @@ constexpr float cellLength = 50;
 
 constexpr Color fog = Rgb(0x223a47);
 
-// Held at the edge, it keeps above the thumbs' controls and the hotbar and below the menu buttons, and its arrow stays
-// on the screen.
-constexpr Rect pointerRoom{{0.06f, 0.6f}, {0.94f, 0.8f}};
+// The room where a point counts as in view: below the menu buttons, above the hotbar and most of the thumbs' controls,
+// and far enough in from the sides for the arrow of a pointer held there to stay on the screen.
+constexpr Rect pointerRoom{{0.06f, 0.42f}, {0.94f, 0.8f}};
 
 void BuildPointer(PointerView& pointer) {
     const Element& element = ElementOf(pointer);
