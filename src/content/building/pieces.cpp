@@ -1,5 +1,6 @@
 #include "content/building/pieces.h"
 
+#include "content/building/machines.h"
 #include "content/inventory/world_items.h"
 #include "content/models/items/items.h"
 #include "engine/core/enum_names.h"
@@ -322,6 +323,7 @@ void BuildPlaceable(Node& node, const Design& design) {
     away.renderers = {look};
 
     if (design.container) AddContainer(node);
+    AddCraftMachine(node, design.name);
 }
 
 } // namespace
