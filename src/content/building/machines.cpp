@@ -108,6 +108,8 @@ VegetableViewData StagesOf(const CropLook& look) {
     return stages;
 }
 
+constexpr int gardenSpots = 8;
+
 // Two rows of four spots, over the sprouts that the bed is made with.
 void AddGarden(Node& node, CraftMachine& machine) {
     auto& garden = node.Add<VegetablesView>();
@@ -158,6 +160,9 @@ void AddCraftMachine(Node& node, std::string_view pieceName) {
     auto& placed = node.Add<PlacedCraftMachine>();
     placed.ingredientsSaverKey = kind + "Ingredients";
     placed.resultSaverKey = kind + "Result";
+    // Rain fills only so many bottles, and a bed has a spot for each crop.
+    if (worldObject->worldObjectID == WorldObjectID::WaterCollector) placed.resultCapacity = 6;
+    if (worldObject->worldObjectID == WorldObjectID::GardenBed) placed.resultCapacity = gardenSpots;
 
     AddFlames(node, machine, look);
     if (worldObject->worldObjectID == WorldObjectID::GardenBed) AddGarden(node, machine);

@@ -27,6 +27,7 @@ void PlacedCraftMachine::Created() {
     };
     Inventory& ingredients = addInventory(ingredientsSaverKey);
     Inventory& result = addInventory(resultSaverKey);
+    result.MainItemCollection().SetCapacity(resultCapacity);
     if (auto* machine = node.Get<CraftMachine>()) {
         machine->ingredientsInventory = ingredients;
         machine->resultInventory = result;

@@ -13,6 +13,8 @@ public:
     // The bases of the savers' keys, to which the object's number is appended.
     std::string ingredientsSaverKey;
     std::string resultSaverKey;
+    // How many finished things wait before the machine stops for want of room.
+    int resultCapacity = 20;
 
 private:
     void Created() override;
