@@ -20,10 +20,10 @@ constexpr std::array topics{
     Topic{"cutscene", TourCutscene},   Topic{"finds", TourFinds},
     Topic{"gathering", TourGathering}, Topic{"held", TourHeld},
     Topic{"items", TourItems},         Topic{"loot", TourLoot},
-    Topic{"menus", TourMenus},         Topic{"places", TourPlaces},
-    Topic{"progress", TourProgress},   Topic{"screens", TourScreens},
-    Topic{"shooting", TourShooting},   Topic{"store", TourStore},
-    Topic{"talents", TourTalents},
+    Topic{"machines", TourMachines},   Topic{"menus", TourMenus},
+    Topic{"places", TourPlaces},       Topic{"progress", TourProgress},
+    Topic{"screens", TourScreens},     Topic{"shooting", TourShooting},
+    Topic{"store", TourStore},         Topic{"talents", TourTalents},
 };
 
 } // namespace

@@ -44,6 +44,7 @@ void TourGathering(const Tour& tour);
 void TourHeld(const Tour& tour);
 void TourItems(const Tour& tour);
 void TourLoot(const Tour& tour);
+void TourMachines(const Tour& tour);
 void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);

@@ -67,8 +67,8 @@ void AddFlames(Node& node, CraftMachine& machine, const Shape& look) {
         fire.SetLocalPosition(flame.position + Axis::up * (0.4f * flame.size));
         auto& light = fire.Add<Light>();
         light.color = glm::mix(flame.color, Palette::yellow, 0.3f);
-        light.intensity = 0.9f + 0.8f * flame.size;
-        light.range = 7 + 8 * flame.size;
+        light.intensity = 0.6f + 0.6f * flame.size;
+        light.range = 6 + 6 * flame.size;
         light.flicker = 0.35f;
         const float size = std::max(flame.size, 0.25f);
         fire.Add<ParticleEmitter>(ParticleStyle{.shape = ParticleShape::Spark,

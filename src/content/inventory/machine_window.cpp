@@ -18,7 +18,7 @@ using Theme::step;
 constexpr int bagColumns = 5;
 constexpr int bagWells = 25;
 constexpr int machineColumns = 4;
-constexpr int ingredientWells = 8;
+constexpr int ingredientWells = 4;
 constexpr int resultWells = 4;
 constexpr float panelWidth = 400;
 constexpr float machineWidth = machineColumns * slotSize.x + (machineColumns - 1) * step / 2 + 3 * step;
@@ -63,7 +63,8 @@ void AddProcess(CraftMachineView& view, const Element& column) {
     boost.GetNode().name = "Boost";
     AddIcon(ElementOf(boost), Sprite::Icon("video"), 44, Colors::white);
     view.skipTimeButton = boost;
-    ButtonView& finish = AddButton(buttons, UiText("Key_Machine_Finish"), Emphasis::Main);
+    // Only its price, so that both fit across the column in either language.
+    ButtonView& finish = AddButton(buttons, {}, Emphasis::Main);
     finish.GetNode().name = "Finish";
     AddIcon(ElementOf(finish), Sprite::Icon("coin"), 44, Colors::white);
     view.skipCoinsPriceText = AddShortLabel(ElementOf(finish), {}, Theme::strong.In(Theme::inkOnAccent));
@@ -85,7 +86,7 @@ void AddMachine(CraftMachineView& view, const Element& parent) {
     view.recipesButton = recipes;
 
     AddLabel(column, UiText("Key_Machine_Ingredients"), Theme::caption);
-    view.ingredientsInventorySlotsContainers = AddMachineGrid<InventoryGrid>(column, ingredientWells, 2);
+    view.ingredientsInventorySlotsContainers = AddMachineGrid<InventoryGrid>(column, ingredientWells, 1);
     AddProcess(view, column);
     AddLabel(column, UiText("Key_Machine_Results"), Theme::caption);
     view.resultInventorySlotsContainers = AddMachineGrid<BlockAddItemsInventoryGrid>(column, resultWells, 1);
@@ -107,7 +108,7 @@ RecipeView& AddRecipeRow(const Element& list) {
     element.Add<Image>(Theme::card);
     auto& row = element.Add<RecipeView>();
     for (int i = 0; i < ingredientViews; ++i) row.itemViewInredients.emplace_back(AddItemSlot(element).view);
-    AddIcon(element, Sprite::Icon("chevron"), 56, Theme::accent);
+    AddIcon(element, Sprite::Icon("arrow"), 56, Theme::accent);
     row.itemViewRsult = AddItemSlot(element).view;
     return row;
 }
