@@ -53,7 +53,7 @@ void AddProcess(CraftMachineView& view, const Element& column) {
     Element& track = Grow(AddBox(process, "Track", {0, 44}));
     track.Add<Image>(Theme::Rounded(Theme::well));
     Element& fill = track.AddChild("Fill").Stretch({4, 4, 4, 4});
-    Image& bar = fill.Add<Image>(Theme::Rounded(Theme::accentFace));
+    auto& bar = fill.Add<Image>(Theme::Rounded(Theme::accentFace));
     bar.fillMethod = FillMethod::Horizontal;
     view.craftProcessFillImage = bar;
     view.craftProcessTimerText = AddShortLabel(process, {}, Theme::strong.In(Theme::ink));

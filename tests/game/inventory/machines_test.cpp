@@ -196,9 +196,9 @@ TEST_F(MachinesTest, AGardenBedShowsItsRipeCropsAndTheOneThatGrowsInTheSpotsAfte
     CraftMachine& bed = Place("Garden Bed");
     const VegetablesView& garden = *bed.GetNode().Get<VegetablesView>();
     const auto shown = [&garden] {
-        std::vector<std::string> keys;
-        for (const Ref<VegetableSlot>& slot : garden.vegetableSlots) keys.push_back(slot->ShownKey());
-        keys.resize(4);
+        // The first four spots: the rest stay empty throughout.
+        std::vector<std::string> keys(4);
+        for (std::size_t spot = 0; spot < keys.size(); ++spot) keys[spot] = garden.vegetableSlots[spot]->ShownKey();
         return keys;
     };
     const auto showsModels = [&garden](std::size_t count) {

@@ -46,8 +46,9 @@ void CraftMachineViewController::Show() {
     move.SetInventory1(playerInventor.Get());
     move.SetInventory2(machine ? &machine->IngredientsInventory() : nullptr);
 
-    InventoryGrid* grids[] = {view.playerInventorySlotsContainers.Get(), view.ingredientsInventorySlotsContainers.Get(),
-                              view.resultInventorySlotsContainers.Get()};
+    const std::array<InventoryGrid*, 3> grids{view.playerInventorySlotsContainers.Get(),
+                                              view.ingredientsInventorySlotsContainers.Get(),
+                                              view.resultInventorySlotsContainers.Get()};
     for (InventoryGrid* grid : grids) {
         // One selection in the window: the tapped item's.
         subscriptions.Add(grid->OnItemClicked, this, [this, grid, grids](ItemViewSlot& slot) {
@@ -102,7 +103,7 @@ void CraftMachineViewController::SetupCraftProcess() {
     shownSeconds = -1;
     if (recipe) {
         // The output being made stands in the results until the first of it arrives.
-        const Sprite* icon = recipe->Recipe().MainOutput().definition->Find<Sprite>("Icon");
+        const auto* icon = recipe->Recipe().MainOutput().definition->Find<Sprite>("Icon");
         view.resultItemImage->sprite = icon ? *icon : Sprite{};
         view.resultItemImage->GetNode().SetActive(machine->ResultItemsCollection().IsEmpty());
         ShowTimeLeft();
