@@ -58,7 +58,7 @@ void AddProcess(CraftMachineView& view, const Element& column) {
     view.craftProcessFillImage = bar;
     view.craftProcessTimerText = AddShortLabel(process, {}, Theme::strong.In(Theme::ink));
 
-    const Element& buttons = AddRow(column, Spot::center, step);
+    const Element& buttons = AddRow(column, Spot::center, step / 2);
     ButtonView& boost = AddButton(buttons, {});
     boost.GetNode().name = "Boost";
     AddIcon(ElementOf(boost), Sprite::Icon("video"), 44, Colors::white);
@@ -66,9 +66,13 @@ void AddProcess(CraftMachineView& view, const Element& column) {
     // Only its price, so that both fit across the column in either language.
     ButtonView& finish = AddButton(buttons, {}, Emphasis::Main);
     finish.GetNode().name = "Finish";
+    ElementOf(finish).sizeOffset.x = 1.6f * Theme::touchSize;
     AddIcon(ElementOf(finish), Sprite::Icon("coin"), 44, Colors::white);
     view.skipCoinsPriceText = AddShortLabel(ElementOf(finish), {}, Theme::strong.In(Theme::inkOnAccent));
     view.skipAllButton = finish;
+
+    Label& idle = AddLabel(column, UiText("Key_Machine_Idle"), Theme::caption.Aligned(Spot::center));
+    view.idleNote = idle.GetNode();
 }
 
 void AddMachine(CraftMachineView& view, const Element& parent) {

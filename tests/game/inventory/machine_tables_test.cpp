@@ -36,7 +36,8 @@ TEST_F(MachineTablesTest, EachMachineListsRecipesWithTimesInItsOrderAndAFaultNam
              std::tuple{R"("Meat Baked", "Fish Baked")", R"("Meat Roasted", "Fish Baked")",
                         "machine Fire names no recipe Meat Roasted"},
              std::tuple{R"("machine": "Loom")", R"("machine": "Spinner")", "machine Spinner names no machine"},
-             std::tuple{R"(["Leather"])", R"(["Leather", "Torch"])", "machine Tanning Rack names Torch, which has no time"},
+             std::tuple{R"(["Leather"])", R"(["Leather", "Torch"])",
+                        "machine Tanning Rack names Torch, which has no time"},
              std::tuple{R"(["Cloth"])", R"(["Cloth", "Cloth"])", "machine Loom names Cloth twice"},
              std::tuple{R"(["Cloth"])", "[]", "machine Loom has no recipes"},
          }) {

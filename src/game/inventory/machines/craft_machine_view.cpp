@@ -100,6 +100,7 @@ void CraftMachineViewController::SetupCraftProcess() {
     const CraftMachine* machine = Machine();
     const CraftMachineRecipe* recipe = machine ? machine->CurrentCraftRecipe() : nullptr;
     view.craftProcessGO->SetActive(recipe != nullptr);
+    if (view.idleNote) view.idleNote->SetActive(recipe == nullptr);
     shownSeconds = -1;
     if (recipe) {
         // The output being made stands in the results until the first of it arrives.

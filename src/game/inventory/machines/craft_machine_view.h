@@ -36,6 +36,8 @@ public:
     Ref<ItemDescription> description;
     // Shown while the panel is closed.
     Ref<Node> noSelection;
+    // Shown while the machine makes nothing, where the unit in progress would be.
+    Ref<Node> idleNote;
 
     InventoryGrid& PlayerInventorySlotsContainers() const { return *playerInventorySlotsContainers; }
     InventoryGrid& IngredientsInventorySlotsContainers() const { return *ingredientsInventorySlotsContainers; }
