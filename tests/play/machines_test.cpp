@@ -94,6 +94,10 @@ TEST_F(MachinesByTouchTest, MeatMovedIntoACampfireCooksWhileItBurnsAndIsTakenBak
     PlayerInventory().MainItemCollection().AddItem(Item(Definition("Meat")), 2);
     OpenByCursor(campfire);
     EXPECT_EQ(Window().NameText().Text(), "Campfire");
+    const TabsButtonView& tab =
+        *ShownView<MainMenuView>(ViewConfigID::MainMenu).tabButtons.at(MainMenuTabs::CraftMachine);
+    EXPECT_EQ(tab.Text(), "Campfire") << "the tab wears the machine's name";
+    EXPECT_TRUE(tab.Icon());
     EXPECT_FALSE(Window().CraftProcessGO().IsActiveInTree());
     MoveIn("Meat");
     EXPECT_EQ(Amount("Meat"), 0);
