@@ -27,6 +27,7 @@ constexpr std::array topics{
     Topic{"hut", TourHut},
     Topic{"items", TourItems},
     Topic{"loot", TourLoot},
+    Topic{"machines", TourMachines},
     Topic{"menus", TourMenus},
     Topic{"places", TourPlaces},
     Topic{"progress", TourProgress},

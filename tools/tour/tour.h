@@ -45,6 +45,7 @@ void TourHeld(const Tour& tour);
 void TourHut(const Tour& tour);
 void TourItems(const Tour& tour);
 void TourLoot(const Tour& tour);
+void TourMachines(const Tour& tour);
 void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);

@@ -2,6 +2,7 @@
 
 #include "content/building/beds.h"
 #include "content/building/doors.h"
+#include "content/building/machines.h"
 #include "content/inventory/world_items.h"
 #include "content/models/items/items.h"
 #include "engine/core/enum_names.h"
@@ -332,6 +333,7 @@ void BuildPlaceable(Node& node, const Design& design) {
     if (design.container) AddContainer(node);
     if (!design.boxes.empty()) AddBed(node, design.id, design.boxes.front().center, design.boxes.front().size);
     if (design.door) AddDoor(node, *design.door);
+    AddCraftMachine(node, design.name);
 }
 
 } // namespace

@@ -57,6 +57,7 @@ void BuildInteractCursorView(Element& root) {
     view.looks = {
         {InteractionObjectID::Pickup, AddLook(target, "Pickup", "hand", UiText("Key_Pick_Up"))},
         {InteractionObjectID::Loot, AddLook(target, "Loot", "chest_open", UiText("Key_Open"))},
+        {InteractionObjectID::CraftMachine, AddLook(target, "CraftMachine", "anvil", UiText("Key_Use"))},
         {InteractionObjectID::Sleep, AddLook(target, "Sleep", "bed", UiText("Key_Sleep"))},
     };
 }

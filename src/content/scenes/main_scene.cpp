@@ -8,6 +8,7 @@
 #include "content/inventory/item_actions.h"
 #include "content/inventory/item_icons.h"
 #include "content/inventory/loot.h"
+#include "content/inventory/machine_window.h"
 #include "content/inventory/monitor.h"
 #include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
@@ -58,6 +59,8 @@ Routine BuildMainScene(SceneLoad& load) {
     AddPlayer(scene);
     load.Root().AddChild("Navigation").Add<NavigationFollower>();
     AddWorldItems(scene);
+    // Before the pieces, whose gardens borrow its plants.
+    AddMachines(scene);
     AddBuilding(scene);
     AddSpawners(scene);
     AddItemActions(scene);

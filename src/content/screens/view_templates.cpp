@@ -5,6 +5,7 @@
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
 #include "content/inventory/loot_window.h"
+#include "content/inventory/machine_window.h"
 #include "content/inventory/monitor.h"
 #include "content/player/cursors.h"
 #include "content/player/progress.h"
@@ -44,6 +45,8 @@ ViewsProvider ViewTemplates() {
         {ViewID::Craft, From(BuildCraftView)},
         {ViewID::CraftButton, From(BuildCraftButtonView)},
         {ViewID::LootInventory, From(BuildLootInventoryView)},
+        {ViewID::CraftMachine, From(BuildCraftMachineView)},
+        {ViewID::RecipesPopup, From(BuildRecipesPopupView)},
         {ViewID::PlayerAttributes, From(BuildPlayerAttributesView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
         {ViewID::Death, From(BuildDeathView)},

@@ -15,6 +15,8 @@ class ConsumeItemModel;
 class ControllersModel;
 class ControllsModel;
 class CraftModel;
+class CraftMachineModel;
+class CraftMachineViewModel;
 class DayNightCycleModel;
 class DestroyableItemsDroperModel;
 class DungeonSavesModel;
@@ -119,6 +121,8 @@ public:
     Ref<HotbarViewModel> hotbarViewModel;
     Ref<LootViewModel> lootViewModel;
     Ref<CraftModel> craftModel;
+    Ref<CraftMachineModel> craftMachineModel;
+    Ref<CraftMachineViewModel> craftMachineViewModel;
     Ref<WorldObjectsModel> worldObjectsModel;
     Ref<RaycastModel> raycastModel;
     Ref<OutlineModel> outlineModel;

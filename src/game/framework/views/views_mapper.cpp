@@ -4,10 +4,13 @@
 #include "game/inventory/craft/craft_view.h"
 #include "game/inventory/hotbar/hotbar_view.h"
 #include "game/inventory/loot/loot_inventory_view.h"
+#include "game/inventory/machines/craft_machine_view.h"
+#include "game/inventory/machines/recipes_popup.h"
 #include "game/inventory/monitor/inventory_monitor.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
 #include "game/inventory/window/quantity_picker.h"
+#include "game/player/cursors/craft_machine_cursor.h"
 #include "game/player/cursors/cursor_view_controllers.h"
 #include "game/player/death/death_view.h"
 #include "game/player/hints/tool_hints.h"
@@ -63,6 +66,10 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
                                                                       Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
+        ViewRow<InteractCursorView, CraftMachineCursorViewController>(Id::CraftMachineCursor, ViewID::InteractCursor,
+                                                                      Base),
+        ViewRow<CraftMachineView, CraftMachineViewController>(Id::CraftMachine, ViewID::CraftMachine, Window),
+        ViewRow<RecipesPopupView, RecipesPopupViewController>(Id::RecipesPopup, ViewID::RecipesPopup, Popup),
         ViewRow<DeathView, DeathViewController>(Id::Death, ViewID::Death, Popup),
         ViewRow<QuantityPickerPopupView, QuantityPickerPopupViewController>(Id::QuantityPickerPopup,
                                                                             ViewID::QuantityPickerPopup, Popup),
