@@ -93,10 +93,10 @@ TEST_F(MachinesByTouchTest, MeatMovedIntoACampfireCooksWhileItBurnsAndIsTakenBak
     CraftMachine& campfire = Place("Campfire");
     PlayerInventory().MainItemCollection().AddItem(Item(Definition("Meat")), 2);
     OpenByCursor(campfire);
-    EXPECT_EQ(Window().NameText().Text(), "Campfire");
+    EXPECT_EQ(Window().NameText().Text(), "Cooking hearth");
     const TabsButtonView& tab =
         *ShownView<MainMenuView>(ViewConfigID::MainMenu).tabButtons.at(MainMenuTabs::CraftMachine);
-    EXPECT_EQ(tab.Text(), "Campfire") << "the tab wears the machine's name";
+    EXPECT_EQ(tab.Text(), "Cooking hearth") << "the tab wears the machine's name";
     EXPECT_TRUE(tab.Icon());
     EXPECT_FALSE(Window().CraftProcessGO().IsActiveInTree());
     MoveIn("Meat");
