@@ -107,6 +107,10 @@ TEST_F(MachinesByTouchTest, MeatMovedIntoACampfireCooksWhileItBurnsAndIsTakenBak
     ASSERT_TRUE(light);
     const Node& flame = light->GetNode();
     EXPECT_TRUE(flame.IsActiveInTree()) << "it burns while it cooks";
+    const auto children = campfire.GetNode().Children();
+    const auto tongues = std::ranges::find(children, "Flames", &Node::name);
+    ASSERT_NE(tongues, children.end()) << "a cold hearth shows no flames in its model";
+    EXPECT_TRUE((*tongues)->IsActiveInTree());
 
     RunRealSeconds(61);
     EXPECT_TRUE(campfire.IsCraftProcess()) << "the second piece is on";
@@ -118,6 +122,7 @@ TEST_F(MachinesByTouchTest, MeatMovedIntoACampfireCooksWhileItBurnsAndIsTakenBak
     EXPECT_EQ(Amount("Meat Baked"), 2);
     EXPECT_FALSE(campfire.IsCraftProcess());
     EXPECT_FALSE(flame.IsActiveInTree()) << "with nothing to cook it goes out";
+    EXPECT_FALSE((*tongues)->IsActiveInTree());
 
     // What it makes is listed in its recipes popup.
     Tap(Window().RecipesButton());

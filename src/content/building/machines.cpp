@@ -61,7 +61,11 @@ std::string NameKey(std::string_view pieceName) {
 }
 
 // Flames, a light that wavers and a crackle, which burn only while the machine works.
-void AddFlames(Node& node, CraftMachine& machine, const Shape& look) {
+void AddFlames(Node& node, CraftMachine& machine, const Shape& look, Node* tongues) {
+    if (tongues) {
+        machine.craftStarted.Wire(*tongues, &Node::SetActive, true);
+        machine.craftProcessStoped.Wire(*tongues, &Node::SetActive, false);
+    }
     for (const Flame& flame : look.flames) {
         Node& fire = node.AddInactiveChild("Flame");
         fire.SetLocalPosition(flame.position + Axis::up * (0.4f * flame.size));
@@ -129,7 +133,7 @@ void AddGarden(Node& node, CraftMachine& machine) {
 
 } // namespace
 
-void AddCraftMachine(Node& node, std::string_view pieceName) {
+void AddCraftMachine(Node& node, std::string_view pieceName, Node* flames) {
     const std::vector<CraftMachineRecipe>& recipes = Tables::Instance().machines.Of(pieceName);
     auto* worldObject = node.Get<WorldObject>();
     if (recipes.empty() || !worldObject) return;
@@ -164,7 +168,7 @@ void AddCraftMachine(Node& node, std::string_view pieceName) {
     if (worldObject->worldObjectID == WorldObjectID::WaterCollector) placed.resultCapacity = 6;
     if (worldObject->worldObjectID == WorldObjectID::GardenBed) placed.resultCapacity = gardenSpots;
 
-    AddFlames(node, machine, look);
+    AddFlames(node, machine, look, flames);
     if (worldObject->worldObjectID == WorldObjectID::GardenBed) AddGarden(node, machine);
 }
 

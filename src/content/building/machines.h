@@ -8,8 +8,8 @@
 
 namespace Tolvan {
 
-// Nothing for a piece that is no machine.
-void AddCraftMachine(Node& node, std::string_view pieceName);
+// Nothing for a piece that is no machine. `flames`, the tongues of its fire if it has one, burn while it works.
+void AddCraftMachine(Node& node, std::string_view pieceName, Node* flames);
 
 // The garden's plants, lent by the object pool, and the fires' crackle, made while the game loads.
 void PrepareMachineLooks();
