@@ -1,5 +1,6 @@
 #include "content/player/cursors.h"
 
+#include "content/inventory/craft.h"
 #include "content/screens/pieces.h"
 #include "game/player/cursors/cursor_views.h"
 #include "game/player/cursors/interaction_cursors_controller.h"
@@ -57,7 +58,29 @@ void BuildInteractCursorView(Element& root) {
     view.looks = {
         {InteractionObjectID::Pickup, AddLook(target, "Pickup", "hand", UiText("Key_Pick_Up"))},
         {InteractionObjectID::Loot, AddLook(target, "Loot", "chest_open", UiText("Key_Open"))},
+        {InteractionObjectID::PuzzleSwitch, AddLook(target, "Switch", "lever", UiText("Key_Switch"))},
     };
+}
+
+// The price of a gate beside the middle of the screen, with what the gate says above it. The whole panel is the
+// button, since there is nothing else to press.
+void BuildActivateByItemsCursorView(Element& root) {
+    auto& view = root.Add<ActivateByItemsCursorView>();
+    AddDot(root);
+    Element& panel = AddColumn(root.AddChild("Price").Pin(Spot::center, {0, 0}, {0, -200}), Spot::top, Theme::step);
+    panel.takesTouches = true;
+    view.target = panel;
+    panel.Add<Image>(Theme::Rounded(Theme::glass));
+    panel.GetNode().Get<Layout>()->padding = Insets{Theme::step};
+    const Element& column = panel;
+    view.messageText = AddShortLabel(column, {}, Theme::strong.Outlined());
+    Element& slots = AddRow(column, Spot::center, Theme::step);
+    // Room for the names under the slots.
+    slots.GetNode().Get<Layout>()->padding = {0, 72, 0, 0};
+    auto& ingredients = slots.Add<CraftIngredientsView>();
+    view.craftIngredientsView = ingredients;
+    constexpr int mostItems = 4;
+    for (int i = 0; i < mostItems; ++i) ingredients.itemViewInredients.push_back(AddIngredientSlot(slots));
 }
 
 void BuildDungeonEntranceCursorView(Element& root) {

@@ -61,6 +61,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::DefaultCursor, From(BuildDefaultCursorView)},
         {ViewID::InteractCursor, From(BuildInteractCursorView)},
         {ViewID::DungeonEntranceCursor, From(BuildDungeonEntranceCursorView)},
+        {ViewID::ActivateByItemsCursor, From(BuildActivateByItemsCursorView)},
         {ViewID::ToolHint, From(BuildToolHintView)},
     };
 }

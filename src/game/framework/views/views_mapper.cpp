@@ -70,6 +70,8 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                 ButtonsSafeArea),
         ViewRow<CoinsView, CoinsViewController>(Id::Coins, ViewID::Coins, ButtonsSafeArea),
         ViewRow<BuildingHealthView, BuildingHealthViewController>(Id::BuildingHealth, ViewID::BuildingHealth, Base),
+        ViewRow<ActivateByItemsCursorView, ActivateByItemsCursorViewController>(Id::ActivateByItemsCursor,
+                                                                                ViewID::ActivateByItemsCursor, Base),
         ViewRow<SettingsView, SettingsViewController>(Id::Settings, ViewID::Settings, Window),
         ViewRow<SettingsButtonView, SettingsButtonViewController>(Id::SettingsButton, ViewID::SettingsButton,
                                                                   ButtonsSafeArea),
@@ -85,6 +87,7 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
+        ViewRow<InteractCursorView, SwitchCursorViewController>(Id::PuzzleSwitchCursor, ViewID::InteractCursor, Base),
     };
     return rows;
 }

@@ -78,7 +78,8 @@ void InteractionCursorsController::ShowCursor() {
     InteractionObject* object = Models().raycastModel->IsInDistance() ? interactionObject.Get() : nullptr;
     const InteractionObjectID kind = object ? object->InteractionObjectID() : InteractionObjectID::None;
     const bool isDefault = kind != InteractionObjectID::Pickup && kind != InteractionObjectID::Loot &&
-                           kind != InteractionObjectID::DungeonEntrance;
+                           kind != InteractionObjectID::DungeonEntrance && kind != InteractionObjectID::PuzzleSwitch &&
+                           kind != InteractionObjectID::ActivateByItems;
     if (isDefault)
         if (IView* shown = cursorView.Get(); shown && Views().IsShownAs(shown, ViewConfigID::DefaultCursor)) return;
 
@@ -92,6 +93,12 @@ void InteractionCursorsController::ShowCursor() {
         break;
     case InteractionObjectID::DungeonEntrance:
         cursorView.Show(ViewConfigID::DungeonEntranceCursor, nullptr, DungeonEntranceCursorDataViewController(object));
+        break;
+    case InteractionObjectID::PuzzleSwitch:
+        cursorView.Show(ViewConfigID::PuzzleSwitchCursor, nullptr, SwitchCursorDataViewController(object));
+        break;
+    case InteractionObjectID::ActivateByItems:
+        cursorView.Show(ViewConfigID::ActivateByItemsCursor, nullptr, ActivateByItemsCursorDataViewController(object));
         break;
     default: cursorView.Show(ViewConfigID::DefaultCursor); break;
     }
