@@ -17,13 +17,13 @@ constexpr std::array topics{
     Topic{"adverts", TourAdverts},     Topic{"bag", TourBag},
     Topic{"building", TourBuilding},   Topic{"craft", TourCraft},
     Topic{"creatures", TourCreatures}, Topic{"cursors", TourCursors},
-    Topic{"cutscene", TourCutscene},   Topic{"finds", TourFinds},
-    Topic{"gathering", TourGathering}, Topic{"held", TourHeld},
-    Topic{"items", TourItems},         Topic{"loot", TourLoot},
-    Topic{"menus", TourMenus},         Topic{"places", TourPlaces},
-    Topic{"progress", TourProgress},   Topic{"screens", TourScreens},
-    Topic{"shooting", TourShooting},   Topic{"store", TourStore},
-    Topic{"talents", TourTalents},
+    Topic{"cutscene", TourCutscene},   Topic{"dungeons", TourDungeons},
+    Topic{"finds", TourFinds},         Topic{"gathering", TourGathering},
+    Topic{"held", TourHeld},           Topic{"items", TourItems},
+    Topic{"loot", TourLoot},           Topic{"menus", TourMenus},
+    Topic{"places", TourPlaces},       Topic{"progress", TourProgress},
+    Topic{"screens", TourScreens},     Topic{"shooting", TourShooting},
+    Topic{"store", TourStore},         Topic{"talents", TourTalents},
 };
 
 } // namespace

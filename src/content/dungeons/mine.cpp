@@ -15,8 +15,8 @@ using namespace MinePlan;
 void Dress(DungeonBuilder& mine) {
     // The entry hall, where the rails from the mouth end.
     mine.Place(Rails, {1.5f, 0.2f}, 0, 0, 0.7f);
-    mine.Place(MineCart, {1.6f, 2.2f}, 10);
-    mine.Place(Crate, {0.5f, 2.5f}, 30);
+    mine.Place(MineCart, {0.5f, 1.1f}, 10);
+    mine.Place(Crate, {0.4f, 2.5f}, 30);
     mine.Place(Crate, {0.6f, 2.0f}, 75, 1, 0.8f);
     mine.Place(Timbers, {2.4f, 2.4f}, 200, 0, 0.8f);
     for (const Vec2 torch : {Vec2{0.15f, 1.5f}, Vec2{2.85f, 1.5f}, Vec2{1.15f, 4}, Vec2{0.85f, 7.85f}})

@@ -1,0 +1,105 @@
+#include "content/dungeons/mine_plan.h"
+#include "content/scenes/dungeon_doors.h"
+#include "content/scenes/scene_indices.h"
+#include "game/framework/models_holder.h"
+#include "game/framework/views/views_system.h"
+#include "game/world/puzzles/item_gates.h"
+#include "game/world/puzzles/puzzle_switches.h"
+#include "game/world/scenes/scene_transition_model.h"
+#include "tour/tour.h"
+
+#include <fmt/format.h>
+
+namespace Tolvan {
+namespace {
+
+// A room as it is seen from where the player comes in, in cells of its dungeon's plan.
+struct RoomView {
+    std::string_view name;
+    Vec2 cells;
+    float heading;
+    float pitch = -8;
+};
+
+struct DungeonTour {
+    std::string_view name;
+    int sceneIndex;
+    std::string_view arrivalID;
+    Vec3 origin;
+    std::vector<RoomView> rooms;
+    // Seen before and after they are solved.
+    RoomView puzzle;
+    std::vector<std::string_view> switches;
+    std::string_view itemGate;
+    RoomView gate;
+};
+
+std::vector<DungeonTour> Dungeons() {
+    return {
+        {.name = "mine",
+         .sceneIndex = SceneIndex::Mine,
+         .arrivalID = MinePlan::arrivalID,
+         .origin = MinePlan::origin,
+         .rooms = {{"entry-hall", {1.5f, 0.4f}, 0},
+                   {"gallery", {0.2f, 5.3f}, 40},
+                   {"cavern", {2.6f, 13.6f}, 225},
+                   {"deep-hall", {5.4f, 10.4f}, 30},
+                   {"vault", {6.5f, 17.1f}, 350},
+                   {"way-out", {1.5f, 2.6f}, 180, -2}},
+         .puzzle = {"levers", {1.5f, 5.6f}, 20, -6},
+         .switches = {"MineLeverA", "MineLeverB", "MineLeverC"},
+         .itemGate = "MineShaftGate",
+         .gate = {"shaft-gate", {0.6f, 12.6f}, 90, -4}},
+    };
+}
+
+template <class T>
+T* FindKeyed(std::string_view key) {
+    for (const Ref<T>& found : SceneTree::Instance().Top().FindAllBelow<T>())
+        if (found->Key() == key) return found.Get();
+    return nullptr;
+}
+
+void StandIn(const DungeonTour& dungeon, const RoomView& view) {
+    Stage::StandAt(dungeon.origin + Vec3{view.cells.x, 0, view.cells.y} * Model::dungeonCell, view.heading, view.pitch);
+    Stage::Run(0.3);
+}
+
+} // namespace
+
+void TourDungeons(const Tour& tour) {
+    Stage stage;
+    Stage::RunUntilControl();
+    Views().GetNode().SetActive(false);
+    Stage::SetTimeOfDay(0.45f);
+    for (const DungeonDoor& door : DungeonDoors()) {
+        const Vec3 out = FromEuler({0, door.heading, 0}) * Axis::forward;
+        Stage::StandAt(door.foot + out * 9.0f, door.heading + 180, -4);
+        Stage::Run(0.3);
+        tour.Shoot(stage, fmt::format("dungeon-door-{}", door.islandExitID));
+    }
+
+    for (const DungeonTour& dungeon : Dungeons()) {
+        Models().sceneTransitionModel->TransitScene(dungeon.sceneIndex, dungeon.arrivalID);
+        Stage::RunUntilControl();
+        for (const RoomView& room : dungeon.rooms) {
+            StandIn(dungeon, room);
+            tour.Shoot(stage, fmt::format("dungeon-{}-{}", dungeon.name, room.name));
+        }
+
+        StandIn(dungeon, dungeon.puzzle);
+        tour.Shoot(stage, fmt::format("dungeon-{}-{}-unsolved", dungeon.name, dungeon.puzzle.name));
+        for (const std::string_view key : dungeon.switches)
+            if (PuzzleSwitch* lever = FindKeyed<PuzzleSwitch>(key)) lever->Switch();
+        Stage::Run(2);
+        tour.Shoot(stage, fmt::format("dungeon-{}-{}-solved", dungeon.name, dungeon.puzzle.name));
+
+        StandIn(dungeon, dungeon.gate);
+        tour.Shoot(stage, fmt::format("dungeon-{}-{}-closed", dungeon.name, dungeon.gate.name));
+        if (ActivateByItems* gate = FindKeyed<ActivateByItems>(dungeon.itemGate)) gate->SetActivated(true);
+        Stage::Run(2);
+        tour.Shoot(stage, fmt::format("dungeon-{}-{}-open", dungeon.name, dungeon.gate.name));
+    }
+}
+
+} // namespace Tolvan
