@@ -1,4 +1,6 @@
+#include "content/dungeons/hold_plan.h"
 #include "content/dungeons/mine_plan.h"
+#include "content/dungeons/temple_plan.h"
 #include "content/scenes/dungeon_doors.h"
 #include "content/scenes/scene_indices.h"
 #include "game/framework/models_holder.h"
@@ -50,6 +52,34 @@ std::vector<DungeonTour> Dungeons() {
          .switches = {"MineLeverA", "MineLeverB", "MineLeverC"},
          .itemGate = "MineShaftGate",
          .gate = {"shaft-gate", {0.6f, 12.6f}, 90, -4}},
+        {.name = "temple",
+         .sceneIndex = SceneIndex::TempleDepths,
+         .arrivalID = TemplePlan::arrivalID,
+         .origin = TemplePlan::origin,
+         .rooms = {{"antechamber", {1.5f, 0.3f}, 0},
+                   {"pillar-hall", {2.8f, 4.3f}, 320},
+                   {"gallery", {4.6f, 10.4f}, 290},
+                   {"shrine", {7.3f, 9.3f}, 40},
+                   {"vault", {8.5f, 16.2f}, 340},
+                   {"way-out", {1.5f, 2.6f}, 180, -2}},
+         .puzzle = {"gong", {1.5f, 4.6f}, 330, -5},
+         .switches = {"TempleGong"},
+         .itemGate = "TempleShrineGate",
+         .gate = {"shrine-gate", {2.4f, 11.5f}, 90, -4}},
+        {.name = "hold",
+         .sceneIndex = SceneIndex::Hold,
+         .arrivalID = HoldPlan::arrivalID,
+         .origin = HoldPlan::origin,
+         .rooms = {{"lower-deck", {1.5f, 0.3f}, 0},
+                   {"cargo-hold", {-0.7f, 4.3f}, 40},
+                   {"bilge", {3.6f, 10.4f}, 300},
+                   {"captains-store", {6.3f, 9.3f}, 40},
+                   {"vault", {7.5f, 16.2f}, 340},
+                   {"way-out", {1.5f, 2.6f}, 180, -2}},
+         .puzzle = {"levers", {1.5f, 5.4f}, 25, -6},
+         .switches = {"HoldLeverA", "HoldLeverC"},
+         .itemGate = "HoldStoreGate",
+         .gate = {"store-gate", {1.6f, 11.5f}, 90, -4}},
     };
 }
 

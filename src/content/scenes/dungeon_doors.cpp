@@ -1,6 +1,9 @@
 #include "content/scenes/dungeon_doors.h"
 
+#include "content/dungeons/hold_plan.h"
 #include "content/dungeons/mine_plan.h"
+#include "content/dungeons/temple_plan.h"
+#include "content/island/places.h"
 #include "content/scenes/scene_indices.h"
 #include "content/scenes/zones.h"
 #include "engine/physics/collider.h"
@@ -16,8 +19,10 @@ Vec3 OnProp(Vec2 place, float height, float heading, Vec3 local) {
     return Transform{{place.x, height, place.y}, FromEuler({0, heading, 0})}.ToOuter(local);
 }
 
-// A door faces away from its prop's inside, which is where the prop's own front is.
+// Each door faces the way that its prop's front does, as the props are placed.
 constexpr float mineHeading = 180;
+constexpr float templeHeading = 180;
+constexpr float sternHeading = 212;
 
 } // namespace
 
@@ -29,6 +34,19 @@ std::vector<DungeonDoor> DungeonDoors() {
          {4, 4.8f},
          MinePlan::islandExitID,
          MinePlan::arrivalID},
+        {SceneIndex::TempleDepths,
+         OnProp({426.4f, 803}, 18.95f, templeHeading, {0, 3.6f, -13.75f}),
+         templeHeading,
+         {4.4f, 5},
+         TemplePlan::islandExitID,
+         TemplePlan::arrivalID},
+        // The stern lies on its side a little, which puts its door's foot a hand below its own.
+        {SceneIndex::Hold,
+         OnProp({855, 322}, 11, sternHeading, {-0.1f, -0.1f, -1.25f}),
+         sternHeading,
+         {2.2f, 3},
+         HoldPlan::islandExitID,
+         HoldPlan::arrivalID},
     };
 }
 
@@ -53,12 +71,16 @@ void AddDungeonDoors(Node& root, const HeightField& ground) {
         auto& entrance = node.Add<SceneEntrance>();
         entrance.entranceToSceneIndex = door.sceneIndex;
         entrance.transitToExitID = door.dungeonArrivalID;
-        // A step from the door, so that the cursor is seen before the player is taken down.
-        entrance.detectPlayerZone = AddZone(node, "Way", {0, 1.5f, 0.9f}, {door.size.x - 0.6f, 3.5f, 1.2f});
+        // A step from the door, so that the cursor is seen before the player is taken down; from wherever the player's
+        // feet are there, on sand, stone or the sea.
+        const Vec3 step = door.foot + out * 0.9f;
+        const float feet = std::max(ground.HeightAt({step.x, step.z}), seaLevel) - door.foot.y;
+        entrance.detectPlayerZone =
+            AddZone(node, "Way", {0, std::min(feet, 0.0f) + 1.5f, 0.9f}, {door.size.x - 0.6f, 3.5f, 1.2f});
 
         // Out of the way down, facing the daylight.
         Vec3 outside = door.foot + out * 4.5f;
-        outside.y = ground.HeightAt({outside.x, outside.z}) + 0.1f;
+        outside.y = std::max(ground.HeightAt({outside.x, outside.z}), seaLevel) + 0.1f;
         auto& exit = node.AddChild("Exit").Add<SceneExit>();
         exit.exitID = door.islandExitID;
         exit.exitPoint = exit.GetNode();
