@@ -11,6 +11,8 @@
 #include "game/player/aim/interaction_object.h"
 #include "game/world/scenes/scene_passages.h"
 
+#include <algorithm>
+
 namespace Tolvan {
 namespace {
 
@@ -71,16 +73,14 @@ void AddDungeonDoors(Node& root, const HeightField& ground) {
         auto& entrance = node.Add<SceneEntrance>();
         entrance.entranceToSceneIndex = door.sceneIndex;
         entrance.transitToExitID = door.dungeonArrivalID;
-        // A step from the door, so that the cursor is seen before the player is taken down; from wherever the player's
-        // feet are there, on sand, stone or the sea.
-        const Vec3 step = door.foot + out * 0.9f;
-        const float feet = std::max(ground.HeightAt({step.x, step.z}), seaLevel) - door.foot.y;
-        entrance.detectPlayerZone =
-            AddZone(node, "Way", {0, std::min(feet, 0.0f) + 1.5f, 0.9f}, {door.size.x - 0.6f, 3.5f, 1.2f});
+        // A step from the door, so that the cursor is seen before the player is taken down; deep enough for feet on
+        // the sand below a wreck's sill.
+        entrance.detectPlayerZone = AddZone(node, "Way", {0, 0.75f, 0.9f}, {door.size.x - 0.6f, 4.5f, 1.2f});
 
         // Out of the way down, facing the daylight.
         Vec3 outside = door.foot + out * 4.5f;
-        outside.y = std::max(ground.HeightAt({outside.x, outside.z}), seaLevel) + 0.1f;
+        // On the sand, the sea or the temple's terrace, whichever is highest.
+        outside.y = std::max({ground.HeightAt({outside.x, outside.z}), seaLevel, door.foot.y}) + 0.3f;
         auto& exit = node.AddChild("Exit").Add<SceneExit>();
         exit.exitID = door.islandExitID;
         exit.exitPoint = exit.GetNode();
