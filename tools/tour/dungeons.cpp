@@ -34,6 +34,8 @@ struct DungeonTour {
     std::vector<std::string_view> switches;
     std::string_view itemGate;
     RoomView gate;
+    // Near enough for the cursor of the gate to show.
+    RoomView atGate;
 };
 
 std::vector<DungeonTour> Dungeons() {
@@ -51,7 +53,8 @@ std::vector<DungeonTour> Dungeons() {
          .puzzle = {"levers", {1.5f, 5.6f}, 20, -6},
          .switches = {"MineLeverA", "MineLeverB", "MineLeverC"},
          .itemGate = "MineShaftGate",
-         .gate = {"shaft-gate", {0.6f, 12.6f}, 90, -4}},
+         .gate = {"shaft-gate", {0.6f, 12.6f}, 90, -4},
+         .atGate = {"shaft-gate-cursor", {2.4f, 12.5f}, 90, 5}},
         {.name = "temple",
          .sceneIndex = SceneIndex::TempleDepths,
          .arrivalID = TemplePlan::arrivalID,
@@ -65,7 +68,8 @@ std::vector<DungeonTour> Dungeons() {
          .puzzle = {"gong", {1.5f, 4.6f}, 330, -5},
          .switches = {"TempleGong"},
          .itemGate = "TempleShrineGate",
-         .gate = {"shrine-gate", {2.4f, 11.5f}, 90, -4}},
+         .gate = {"shrine-gate", {2.4f, 11.5f}, 90, -4},
+         .atGate = {"shrine-gate-cursor", {4.4f, 11.5f}, 90, 5}},
         {.name = "hold",
          .sceneIndex = SceneIndex::Hold,
          .arrivalID = HoldPlan::arrivalID,
@@ -79,7 +83,8 @@ std::vector<DungeonTour> Dungeons() {
          .puzzle = {"levers", {1.5f, 5.4f}, 25, -6},
          .switches = {"HoldLeverA", "HoldLeverC"},
          .itemGate = "HoldStoreGate",
-         .gate = {"store-gate", {1.6f, 11.5f}, 90, -4}},
+         .gate = {"store-gate", {1.6f, 11.5f}, 90, -4},
+         .atGate = {"store-gate-cursor", {3.4f, 11.5f}, 90, 5}},
     };
 }
 
@@ -126,6 +131,10 @@ void TourDungeons(const Tour& tour) {
 
         StandIn(dungeon, dungeon.gate);
         tour.Shoot(stage, fmt::format("dungeon-{}-{}-closed", dungeon.name, dungeon.gate.name));
+        Views().GetNode().SetActive(true);
+        StandIn(dungeon, dungeon.atGate);
+        tour.Shoot(stage, fmt::format("dungeon-{}-{}", dungeon.name, dungeon.atGate.name));
+        Views().GetNode().SetActive(false);
         if (ActivateByItems* gate = FindKeyed<ActivateByItems>(dungeon.itemGate)) gate->SetActivated(true);
         Stage::Run(2);
         tour.Shoot(stage, fmt::format("dungeon-{}-{}-open", dungeon.name, dungeon.gate.name));

@@ -64,10 +64,12 @@ Routine BuildTempleDepths(SceneLoad& load, const Island& island) {
     AddGate(temple, "TempleHallGate", {1.5f, 8}, 0, 1, {struck}, {true});
 
     // The gallery's braziers burn only while someone walks in it.
-    std::vector<Ref<Node>> braziers;
+    std::vector<Ref<Node>> flames;
     for (const float x : {-1.5f, 1.0f, 3.5f})
-        for (const float z : {10.4f, 12.6f}) braziers.emplace_back(temple.Place(Brazier, {x, z}));
-    AddRoomLights(temple, gallery, braziers);
+        for (const float z : {10.4f, 12.6f})
+            for (Node* part : temple.Place(Brazier, {x, z}).Children())
+                if (part->name == "Flame") flames.emplace_back(*part);
+    AddRoomLights(temple, gallery, flames);
     AddItemGate(temple, "TempleShrineGate", {5, 11.5f}, 90, 1, shrineGatePrice, "Key_Temple_Gate_Crystals");
 
     AddEnemies(temple, "TempleEnemies",

@@ -62,18 +62,18 @@ void BuildInteractCursorView(Element& root) {
     };
 }
 
-// The price of a gate beside the middle of the screen, with what the gate says above it. The whole panel is the
-// button, since there is nothing else to press.
+// The price of a gate above the middle of the screen, clear of the hotbar and the buttons along the top, with what
+// the gate says over it. The whole panel is the button, since there is nothing else to press.
 void BuildActivateByItemsCursorView(Element& root) {
     auto& view = root.Add<ActivateByItemsCursorView>();
     AddDot(root);
-    Element& panel = AddColumn(root.AddChild("Price").Pin(Spot::center, {0, 0}, {0, -200}), Spot::top, Theme::step);
+    Element& panel = root.AddChild("Price").Pin(Spot::center, {820, 290}, {0, 235});
     panel.takesTouches = true;
     view.target = panel;
     panel.Add<Image>(Theme::Rounded(Theme::glass));
-    panel.GetNode().Get<Layout>()->padding = Insets{Theme::step};
-    const Element& column = panel;
-    view.messageText = AddShortLabel(column, {}, Theme::strong.Outlined());
+    Element& column = AddColumn(panel, Spot::top, Theme::step).Stretch();
+    column.GetNode().Get<Layout>()->padding = Insets{Theme::step};
+    view.messageText = AddLabel(column, {}, Theme::strong.Aligned(Spot::center).Outlined());
     Element& slots = AddRow(column, Spot::center, Theme::step);
     // Room for the names under the slots.
     slots.GetNode().Get<Layout>()->padding = {0, 72, 0, 0};
