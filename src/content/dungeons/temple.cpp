@@ -29,7 +29,7 @@ void Dress(DungeonBuilder& temple) {
     temple.Place(Brazier, {2, 7.7f});
 
     // The shrine of the mages, and the vault behind it.
-    temple.Place(Guardian, {9, 13.4f}, 180, 0, 0.35f);
+    temple.Place(Guardian, {10.2f, 13.3f}, 200, 0, 0.35f);
     temple.Place(Brazier, {7.4f, 9.4f});
     temple.Place(Brazier, {10.6f, 9.4f});
     temple.Place(Brazier, {7.4f, 13.5f});
@@ -56,12 +56,17 @@ Routine BuildTempleDepths(SceneLoad& load, const Island& island) {
                        .islandExitID = std::string(islandExitID)});
     AddAmbience(temple, DungeonSounds::Drips(), 0.3f);
 
-    // Struck, the gong holds the slab up for a few breaths: long enough to run through.
-    PuzzleSwitch& struck = AddGong(temple, "TempleGong", gong, 90);
-    auto& spring = temple.Root().AddChild("GongFades").Add<PuzzleSwitchTimeReseter>();
-    spring.puzzleSwitch = struck;
-    spring.resetTime = 8;
-    AddGate(temple, "TempleHallGate", {1.5f, 8}, 0, 1, {struck}, {true});
+    // The first gong wakes the hall's slab, which then stays up; the shrine's holds the vault's up only for as long
+    // as it rings, which is long enough to run through, and the ring of stones in the vault is the way back.
+    const auto gongThatFades = [&temple](const std::string& key, Vec2 cells, float heading) -> PuzzleSwitch& {
+        PuzzleSwitch& struck = AddGong(temple, key, cells, heading);
+        auto& fading = temple.Root().AddChild(key + "Fades").Add<PuzzleSwitchTimeReseter>();
+        fading.puzzleSwitch = struck;
+        fading.resetTime = 8;
+        return struck;
+    };
+    AddGate(temple, "TempleHallGate", {1.5f, 8}, 0, 1, {gongThatFades("TempleGong", gong, 90)}, {true}, true);
+    AddGate(temple, "TempleVaultGate", {8.5f, 14}, 0, 1, {gongThatFades("TempleShrineGong", shrineGong, 90)}, {true});
 
     // The gallery's braziers burn only while someone walks in it.
     std::vector<Ref<Node>> flames;

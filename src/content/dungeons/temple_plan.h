@@ -22,6 +22,7 @@ inline constexpr CellArea vault{7, 16, 3, 3};
 
 inline constexpr Vec2 arrival{1.5f, 0.8f};
 inline constexpr Vec2 gong{-0.3f, 6.2f};
+inline constexpr Vec2 shrineGong{7.35f, 11.5f};
 inline constexpr Vec2 treasure{8, 18.4f};
 inline constexpr Vec2 portal{9.5f, 16.8f};
 

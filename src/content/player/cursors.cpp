@@ -80,7 +80,12 @@ void BuildActivateByItemsCursorView(Element& root) {
     auto& ingredients = slots.Add<CraftIngredientsView>();
     view.craftIngredientsView = ingredients;
     constexpr int mostItems = 4;
-    for (int i = 0; i < mostItems; ++i) ingredients.itemViewInredients.push_back(AddIngredientSlot(slots));
+    for (int i = 0; i < mostItems; ++i) {
+        const Ref<ItemViewSlot> slot = AddIngredientSlot(slots);
+        // A press anywhere on the price is a press of the cursor.
+        slot->GetNode().Get<Element>()->takesTouches = false;
+        ingredients.itemViewInredients.push_back(slot);
+    }
 }
 
 void BuildDungeonEntranceCursorView(Element& root) {
