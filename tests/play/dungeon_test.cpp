@@ -64,9 +64,10 @@ protected:
         const Vec3 spot = point + glm::normalize(away) * distance;
         const std::optional<Hit> floor =
             Physics::Raycast(spot + Axis::up * 3.0f, -Axis::up, 10, LayerMask{Layer::Ground});
-        Require(floor.has_value(), "nowhere to stand");
-        const Vec3 to = point - floor->point - Axis::up * 1.6f;
-        PutPlayerAt(floor->point, glm::degrees(std::atan2(to.x, to.z)));
+        if (!floor) Fail("nowhere to stand");
+        const Vec3 feet = floor->point;
+        const Vec3 to = point - feet - Axis::up * 1.6f;
+        PutPlayerAt(feet, glm::degrees(std::atan2(to.x, to.z)));
         RunFrames(2);
         const Vec3 fromEyes = point - View().GetNode().Position();
         View().SetPitch(glm::degrees(std::atan2(-fromEyes.y, glm::length(Vec2{fromEyes.x, fromEyes.z}))));
@@ -110,7 +111,7 @@ TEST_F(DungeonByTouchTest, TheMineIsWalkedIntoSolvedOpenedLootedLeftAndFreshTenH
     EXPECT_LT(glm::distance(Models().playerGO->Position(), InMine({1.5f, 11})), 1.5f) << "through the open gate";
 
     // The shaft's gate: what it asks for, against what the bag holds, and a press once both torches are there.
-    ActivateByItems& gate = Keyed<ActivateByItems>("MineShaftGate");
+    auto& gate = Keyed<ActivateByItems>("MineShaftGate");
     LookAt(gate.GetNode().Position() + Axis::up * 1.5f, 2.2f, InMine({0.5f, 12.5f}));
     ASSERT_TRUE(IsShown(ViewConfigID::ActivateByItemsCursor));
     const auto& price = ShownView<ActivateByItemsCursorView>(ViewConfigID::ActivateByItemsCursor);

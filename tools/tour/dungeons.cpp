@@ -125,7 +125,7 @@ void TourDungeons(const Tour& tour) {
         StandIn(dungeon, dungeon.puzzle);
         tour.Shoot(stage, fmt::format("dungeon-{}-{}-unsolved", dungeon.name, dungeon.puzzle.name));
         for (const std::string_view key : dungeon.switches)
-            if (PuzzleSwitch* lever = FindKeyed<PuzzleSwitch>(key)) lever->Switch();
+            if (auto* lever = FindKeyed<PuzzleSwitch>(key)) lever->Switch();
         Stage::Run(2);
         tour.Shoot(stage, fmt::format("dungeon-{}-{}-solved", dungeon.name, dungeon.puzzle.name));
 
@@ -135,7 +135,7 @@ void TourDungeons(const Tour& tour) {
         StandIn(dungeon, dungeon.atGate);
         tour.Shoot(stage, fmt::format("dungeon-{}-{}", dungeon.name, dungeon.atGate.name));
         Views().GetNode().SetActive(false);
-        if (ActivateByItems* gate = FindKeyed<ActivateByItems>(dungeon.itemGate)) gate->SetActivated(true);
+        if (auto* gate = FindKeyed<ActivateByItems>(dungeon.itemGate)) gate->SetActivated(true);
         Stage::Run(2);
         tour.Shoot(stage, fmt::format("dungeon-{}-{}-open", dungeon.name, dungeon.gate.name));
     }

@@ -29,7 +29,7 @@ struct CellArea {
 
 class DungeonBuilder {
 public:
-    DungeonBuilder(Node& root, const Island& island, Vec3 origin, DungeonStyle style);
+    DungeonBuilder(Node& dungeonRoot, const Island& world, Vec3 corner, DungeonStyle look);
 
     Node& Root() const { return root; }
     const Island& GetIsland() const { return island; }

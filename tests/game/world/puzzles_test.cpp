@@ -55,6 +55,7 @@ protected:
 
     static std::vector<bool> States(const std::vector<PuzzleSwitch*>& switches) {
         std::vector<bool> states;
+        states.reserve(switches.size());
         for (const PuzzleSwitch* lever : switches) states.push_back(lever->IsOn());
         return states;
     }
