@@ -62,7 +62,7 @@ std::vector<DungeonTour> Dungeons() {
          .rooms = {{"antechamber", {1.5f, 0.3f}, 0},
                    {"pillar-hall", {2.8f, 4.3f}, 320},
                    {"gallery", {4.6f, 10.4f}, 290},
-                   {"shrine", {7.3f, 9.3f}, 40},
+                   {"shrine", {8.6f, 9.3f}, 10},
                    {"vault", {8.5f, 16.2f}, 340},
                    {"way-out", {1.5f, 2.6f}, 180, -2}},
          .puzzle = {"gong", {1.5f, 4.6f}, 330, -5},
