@@ -4,6 +4,7 @@
 #include "content/scenes/dungeon_doors.h"
 #include "engine/physics/physics.h"
 #include "game/framework/layers.h"
+#include "game/inventory/craft/craft_view.h"
 #include "game/inventory/loot/loot_inventory_view.h"
 #include "game/player/cursors/cursor_views.h"
 #include "game/shell/menu/main_menu.h"
@@ -116,7 +117,13 @@ TEST_F(DungeonByTouchTest, TheMineIsWalkedIntoSolvedOpenedLootedLeftAndFreshTenH
     ASSERT_TRUE(IsShown(ViewConfigID::ActivateByItemsCursor));
     const auto& price = ShownView<ActivateByItemsCursorView>(ViewConfigID::ActivateByItemsCursor);
     EXPECT_EQ(price.messageText->Text(), "The shaft below is pitch dark. Two torches would light the way.");
+    const Label& heldOfNeeded = *price.craftIngredientsView->itemViewInredients.front()
+                                     ->GetNode()
+                                     .FindBelow<IngredientAmountView>()
+                                     ->amountText;
+    EXPECT_EQ(heldOfNeeded.Text(), "0/2");
     PlayerInventory().MainItemCollection().AddItem(Item(Definition("Torch")), 1);
+    EXPECT_EQ(heldOfNeeded.Text(), "1/2") << "counted again as the bag changes";
     Tap(*price.target);
     EXPECT_FALSE(gate.Activated()) << "one torch is not enough";
     PlayerInventory().MainItemCollection().AddItem(Item(Definition("Torch")), 2);
