@@ -39,6 +39,7 @@ void TourBag(const Tour& tour);
 void TourBuilding(const Tour& tour);
 void TourCursors(const Tour& tour);
 void TourCutscene(const Tour& tour);
+void TourDungeons(const Tour& tour);
 void TourFinds(const Tour& tour);
 void TourGathering(const Tour& tour);
 void TourHeld(const Tour& tour);

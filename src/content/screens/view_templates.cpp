@@ -65,6 +65,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::DefaultCursor, From(BuildDefaultCursorView)},
         {ViewID::InteractCursor, From(BuildInteractCursorView)},
         {ViewID::DungeonEntranceCursor, From(BuildDungeonEntranceCursorView)},
+        {ViewID::ActivateByItemsCursor, From(BuildActivateByItemsCursorView)},
         {ViewID::ToolHint, From(BuildToolHintView)},
         {ViewID::Sleep, From(BuildSleepView)},
     };

@@ -81,6 +81,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<BuildingHealthView, BuildingHealthViewController>(Id::BuildingHealth, ViewID::BuildingHealth, Base),
         ViewRow<SleepView, SleepViewController>(Id::Sleep, ViewID::Sleep, Popup),
         ViewRow<InteractCursorView, SleepCursorViewController>(Id::SleepCursor, ViewID::InteractCursor, Base),
+        ViewRow<ActivateByItemsCursorView, ActivateByItemsCursorViewController>(Id::ActivateByItemsCursor,
+                                                                                ViewID::ActivateByItemsCursor, Base),
         ViewRow<SettingsView, SettingsViewController>(Id::Settings, ViewID::Settings, Window),
         ViewRow<SettingsButtonView, SettingsButtonViewController>(Id::SettingsButton, ViewID::SettingsButton,
                                                                   ButtonsSafeArea),
@@ -96,6 +98,7 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
+        ViewRow<InteractCursorView, SwitchCursorViewController>(Id::PuzzleSwitchCursor, ViewID::InteractCursor, Base),
     };
     return rows;
 }

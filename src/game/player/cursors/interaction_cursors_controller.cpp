@@ -81,7 +81,8 @@ void InteractionCursorsController::ShowCursor() {
     const InteractionObjectID kind = object ? object->InteractionObjectID() : InteractionObjectID::None;
     const bool isDefault = kind != InteractionObjectID::Pickup && kind != InteractionObjectID::Loot &&
                            kind != InteractionObjectID::DungeonEntrance && kind != InteractionObjectID::Sleep &&
-                           kind != InteractionObjectID::CraftMachine;
+                           kind != InteractionObjectID::CraftMachine && kind != InteractionObjectID::PuzzleSwitch &&
+                           kind != InteractionObjectID::ActivateByItems;
     if (isDefault)
         if (IView* shown = cursorView.Get(); shown && Views().IsShownAs(shown, ViewConfigID::DefaultCursor)) return;
 
@@ -102,6 +103,12 @@ void InteractionCursorsController::ShowCursor() {
     case InteractionObjectID::CraftMachine:
         cursorView.Show(ViewConfigID::CraftMachineCursor, nullptr,
                         CraftMachineCursorDataViewController(object->GetNode().Get<CraftMachine>()));
+        break;
+    case InteractionObjectID::PuzzleSwitch:
+        cursorView.Show(ViewConfigID::PuzzleSwitchCursor, nullptr, SwitchCursorDataViewController(object));
+        break;
+    case InteractionObjectID::ActivateByItems:
+        cursorView.Show(ViewConfigID::ActivateByItemsCursor, nullptr, ActivateByItemsCursorDataViewController(object));
         break;
     default: cursorView.Show(ViewConfigID::DefaultCursor); break;
     }
