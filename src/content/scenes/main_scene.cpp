@@ -14,6 +14,7 @@
 #include "content/player/player.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
+#include "content/quests/quests.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
@@ -71,6 +72,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddBag(scene);
     AddItemIcons(scene);
     AddInventoryMonitor(scene);
+    AddQuests(scene);
     co_return;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/inventory/craft_tables.h"
+#include "content/quests/quest_tables.h"
 #include "content/tables/creatures.h"
 #include "content/tables/store_tables.h"
 #include "content/tables/talents.h"
@@ -35,6 +36,7 @@ public:
     // recipes.json: the hand-craft list over the recipes of the RecipeRegister.
     HandCraftTable craft;
     CreatureTable creatures;
+    QuestTables quests;
 };
 
 } // namespace Tolvan

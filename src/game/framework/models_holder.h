@@ -33,6 +33,7 @@ class LevelingModel;
 class LocalizationModel;
 class LootViewModel;
 class MainMenuViewModel;
+class MainQuestsModel;
 class MessageViewModel;
 class MiningResourcesModel;
 class PickupSpawnersModel;
@@ -52,6 +53,8 @@ class PlayerManaModel;
 class PlayerStaminaModel;
 class PlayerWaterModel;
 class PurchasesModel;
+class QuestsMessagesModel;
+class QuestsModel;
 class QualityModel;
 class RateGameModel;
 class RaycastModel;
@@ -126,6 +129,9 @@ public:
     Ref<InteractionCursorsModel> interactionCursorsModel;
     Ref<DestroyableItemsDroperModel> destroyableItemsDroperModel;
     Ref<BuildingModel> buildingModel;
+    Ref<QuestsModel> questsModel;
+    Ref<MainQuestsModel> mainQuestsModel;
+    Ref<QuestsMessagesModel> questsMessagesModel;
 
 private:
     void Created() override;
