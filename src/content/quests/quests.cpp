@@ -4,6 +4,8 @@
 #include "content/tables/tables.h"
 #include "game/quests/daily/quests_controller.h"
 #include "game/quests/daily/quests_model.h"
+#include "game/quests/panel/quests_messages.h"
+#include "game/quests/screens/quests_button.h"
 #include "game/quests/story/main_quests_controller.h"
 #include "game/quests/story/main_quests_model.h"
 
@@ -20,6 +22,12 @@ void AddQuests(MainSceneBuilder& scene) {
 
     scene.AddController<QuestsController>(ControllerID::Quests);
     scene.AddController<MainQuestsController>(ControllerID::MainQuests);
+    scene.AddController<ActivateQuestsButtonController>(ControllerID::ActivateQuestsButton);
+
+    scene.AddModel(&ModelsHolder::questsMessagesModel, "QuestsMessagesModel").defaultQuestIcon = Sprite::Icon("scroll");
+    // The panel is up before anyone asks it for a line.
+    scene.AddController<ActivateQuestsMessageViewController>(ControllerID::ActivateQuestsMessageView);
+    scene.AddController<QuestsMessagesController>(ControllerID::QuestsMessages);
 }
 
 } // namespace Tolvan

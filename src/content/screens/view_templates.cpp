@@ -10,6 +10,7 @@
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/player/tool_hints.h"
+#include "content/quests/quest_screens.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
@@ -64,6 +65,9 @@ ViewsProvider ViewTemplates() {
         {ViewID::DungeonEntranceCursor, From(BuildDungeonEntranceCursorView)},
         {ViewID::ToolHint, From(BuildToolHintView)},
         {ViewID::Sleep, From(BuildSleepView)},
+        {ViewID::Quests, From(BuildQuestsView)},
+        {ViewID::QuestsButton, From(BuildQuestsButtonView)},
+        {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
     };
 }
 
