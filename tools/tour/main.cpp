@@ -21,9 +21,10 @@ constexpr std::array topics{
     Topic{"gathering", TourGathering}, Topic{"held", TourHeld},
     Topic{"items", TourItems},         Topic{"loot", TourLoot},
     Topic{"menus", TourMenus},         Topic{"places", TourPlaces},
-    Topic{"progress", TourProgress},   Topic{"screens", TourScreens},
-    Topic{"shooting", TourShooting},   Topic{"sleep", TourSleep},
-    Topic{"store", TourStore},         Topic{"talents", TourTalents},
+    Topic{"progress", TourProgress},   Topic{"quests", TourQuests},
+    Topic{"screens", TourScreens},     Topic{"shooting", TourShooting},
+    Topic{"sleep", TourSleep},         Topic{"store", TourStore},
+    Topic{"talents", TourTalents},
 };
 
 } // namespace

@@ -35,14 +35,19 @@ Badge& AddBadge(const Element& parent) {
     return badge;
 }
 
-// A gauge as wide as there is room: a well, and over it a fill from the left.
-Image& AddFill(const Element& parent) {
-    Element& bar = parent.AddChild("Progress");
-    bar.sizeOffset.y = barHeight;
+// A gauge: a well, and over it a fill from the left.
+Image& AddFill(Element& bar) {
     bar.Add<Image>(Theme::Rounded(Theme::well));
     Image& fill = AddPanel(bar, Theme::Rounded(Theme::tinted), Theme::good);
     fill.fillMethod = FillMethod::Horizontal;
     return fill;
+}
+
+// As wide as there is room in its row.
+Image& AddFill(const Element& row) {
+    Element& bar = Grow(row.AddChild("Progress"));
+    bar.sizeOffset.y = barHeight;
+    return AddFill(bar);
 }
 
 // The coins that a row pays, beside its coin.
@@ -78,7 +83,7 @@ MainQuestView& AddStoryRow(const Element& list) {
     row.descriptionText = AddLabel(middle, {}, Theme::strong.Aligned(Spot::left));
     const Element& gauge = AddRow(middle, Spot::left, step);
     gauge.GetNode().name = "Gauge";
-    row.progressFillImage = AddFill(Grow(AddRow(gauge)));
+    row.progressFillImage = AddFill(gauge);
     row.progressText = AddShortLabel(gauge, {}, Theme::caption);
 
     Element& reward = AddColumn(element, Spot::center, step / 2);
@@ -99,8 +104,9 @@ QuestView& AddDailyRow(const Element& list) {
     const Element& middle = AddMiddle(element);
     row.descriptionText = AddLabel(middle, {}, Theme::strong.Aligned(Spot::left));
     const Element& gauge = AddRow(middle, Spot::left, step);
-    row.progressFillImage = AddFill(Grow(AddRow(gauge)));
+    row.progressFillImage = AddFill(gauge);
     row.progressText = AddShortLabel(gauge, {}, Theme::caption);
+    row.inProgressText = AddShortLabel(gauge, UiText("Key_In_Progress"), Theme::caption.In(Theme::accent));
 
     Element& rewards = AddColumn(element, Spot::center, step / 4);
     rewards.fitsContent.x = false;
@@ -111,7 +117,6 @@ QuestView& AddDailyRow(const Element& list) {
     Element& actions = AddColumn(element, Spot::center, step / 2);
     actions.fitsContent.x = false;
     actions.sizeOffset.x = 250;
-    row.inProgressText = AddShortLabel(actions, UiText("Key_In_Progress"), Theme::caption);
     row.takeButton = AddButton(actions, UiText("Key_Quest_Take_Reward"), Emphasis::Main);
     row.takeButton->GetNode().name = "Collect";
     row.completeVideoButton = AddButton(actions, UiText("Key_Quest_Video"));
@@ -172,7 +177,7 @@ void AddDaily(QuestsView& view, const Element& body) {
     timer.GetNode().name = "NextQuests";
     AddIcon(timer, Sprite::Icon("hourglass"), 96, Theme::mutedInk);
     AddLabel(timer, UiText("Key_All_Quests_Taken"), Theme::body.Aligned(Spot::center));
-    AddShortLabel(timer, UiText("Key_Next_Quests_In"), Theme::caption);
+    AddLabel(timer, UiText("Key_Next_Quests_In"), Theme::caption.Aligned(Spot::center));
     view.dailyQuestsTab.nextQuestsTimerText = AddShortLabel(timer, {}, Theme::title.In(Theme::accent));
     view.dailyQuestsTab.nextQuestsTimerGO = timer.GetNode();
 }
@@ -227,7 +232,7 @@ void BuildQuestsMessagesView(Element& root) {
     Element& middle = Grow(AddColumn(panel, Spot::left, step / 2));
     middle.fitsContent.x = false;
     view.textMessage = AddLabel(middle, {}, Theme::strong.Aligned(Spot::left));
-    view.progressFillImage = AddFill(middle);
+    view.progressFillImage = AddFill(AddBox(middle, "Progress", {area.size.x - 72 - 4 * step, barHeight}));
     view.notificationIcon = AddIcon(panel, Sprite::Icon("question"), 40, Theme::accent).GetNode();
     view.notificationIcon->SetActive(false);
 }
