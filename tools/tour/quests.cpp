@@ -1,6 +1,7 @@
 #include "engine/core/local_clock.h"
 #include "engine/ui/button.h"
 #include "game/framework/models_holder.h"
+#include "game/inventory/craft/craft_model.h"
 #include "game/quests/daily/quests_controller.h"
 #include "game/quests/daily/quests_model.h"
 #include "game/quests/panel/quests_messages.h"
@@ -8,7 +9,6 @@
 #include "game/quests/story/main_quests_model.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/tutorial/tutorial_model.h"
-#include "kits/inventory/inventory.h"
 #include "kits/inventory/item_register.h"
 #include "kits/localization/localization.h"
 #include "tour/tour.h"
@@ -49,8 +49,7 @@ void ShootQuests(const Tour& tour, Stage& stage, const std::string& suffix) {
         daily.ApplyData(records->first);
         story.ApplyData(records->second);
     } else {
-        auto* inventory = Models().playerGO->FindBelow<Inventory>();
-        inventory->MainItemCollection().AddItem(Item(*ItemRegister::Instance().Find("Axe Stone")), 1);
+        Models().craftModel->ItemCrafted({ItemRegister::Instance().Find("Axe Stone"), 1});
         story.AddQuestActiveStepProgress(1, 2);
         const std::string first = daily.ActiveQuestSaveDatas()[0].questID;
         const std::string second = daily.ActiveQuestSaveDatas()[1].questID;

@@ -1,4 +1,5 @@
 #include "game/inventory/actions/item_action_models.h"
+#include "game/inventory/craft/craft_model.h"
 #include "game/quests/story/main_quests_controller.h"
 #include "quests_fixture.h"
 #include "support/items.h"
@@ -119,10 +120,10 @@ TEST_F(MainStoryTest, TheStoryIsSavedAndAnEmptyRecordStillAnnouncesTheChapter) {
     StartStory(Story().chapterDatas);
     const MainQuestData& first = Story().ActiveChapterData()->quests.front();
     const int id = first.id;
-    ASSERT_TRUE(std::holds_alternative<GetOneItemConditionData>(first.questStepDatas.front().questConditionData));
+    ASSERT_TRUE(std::holds_alternative<CraftItemConditionData>(first.questStepDatas.front().questConditionData));
     // The authored first step asks for a stone axe.
     ASSERT_TRUE(Story().IsInitialized());
-    PlayerInventory().MainItemCollection().AddItem(Item(Definition("Axe Stone")), 1);
+    Models().craftModel->ItemCrafted({&Definition("Axe Stone"), 1});
     EXPECT_EQ(Story().GetQuestActiveStepProgress(id), 1);
     EXPECT_EQ(Story().GetQuestActiveStepIndex(id), 1);
     Restart();
