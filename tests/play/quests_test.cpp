@@ -62,7 +62,8 @@ protected:
     static ItemViewSlot& BagSlotOf(std::string_view name) {
         const auto& window = ShownView<PlayerInventoryView>(ViewConfigID::PlayerInventory);
         for (const Ref<ItemViewSlot>& slot : window.InventoryGrid().slots)
-            if (const ItemInfo& info = slot->itemView->GetItemInfo(); info && info.item->Definition().name == name)
+            if (const ItemInfo& info = slot->itemView->GetItemInfo();
+                info.Definition() && info.Definition()->name == name)
                 return *slot;
         Fail("the bag does not show it");
     }

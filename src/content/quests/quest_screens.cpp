@@ -180,6 +180,9 @@ void AddDaily(QuestsView& view, const Element& body) {
     AddLabel(timer, UiText("Key_Next_Quests_In"), Theme::caption.Aligned(Spot::center));
     view.dailyQuestsTab.nextQuestsTimerText = AddShortLabel(timer, {}, Theme::title.In(Theme::accent));
     view.dailyQuestsTab.nextQuestsTimerGO = timer.GetNode();
+    // The window opens on the storyline.
+    timer.GetNode().SetActive(false);
+    tab.GetNode().SetActive(false);
 }
 
 } // namespace

@@ -10,11 +10,15 @@ namespace {
 using testing::ElementsAre;
 
 MainQuestStepData Step(int goal, IQuestConditionData condition = ExperienceConditionData{}) {
-    return {.descriptionKey = "Key_Story_Camp_Wood", .completeProgress = goal, .questConditionData = condition};
+    return {
+        .descriptionKey = "Key_Story_Camp_Wood", .completeProgress = goal, .questConditionData = std::move(condition)};
 }
 
 MainQuestData StoryQuest(int id, std::vector<MainQuestStepData> steps, int coins = 20) {
-    return {.id = id, .completeDescriptionKey = "Key_Story_Camp_Done", .coinsReward = coins, .questStepDatas = steps};
+    return {.id = id,
+            .completeDescriptionKey = "Key_Story_Camp_Done",
+            .coinsReward = coins,
+            .questStepDatas = std::move(steps)};
 }
 
 class MainStoryTest : public QuestsTest {

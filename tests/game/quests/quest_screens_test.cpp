@@ -16,7 +16,8 @@ namespace Tolvan {
 namespace {
 
 MainQuestStepData Step(int goal, IQuestConditionData condition = ExperienceConditionData{}) {
-    return {.descriptionKey = "Key_Story_Camp_Wood", .completeProgress = goal, .questConditionData = condition};
+    return {
+        .descriptionKey = "Key_Story_Camp_Wood", .completeProgress = goal, .questConditionData = std::move(condition)};
 }
 
 MainQuestData StoryQuest(int id, bool storyline, std::vector<MainQuestStepData> steps) {
@@ -91,6 +92,7 @@ protected:
             if (Shows(*row)) rows.emplace_back(-ElementOf(*row).ScreenRect().Center().y, row->descriptionText->Text());
         std::ranges::sort(rows);
         std::vector<std::string> texts;
+        texts.reserve(rows.size());
         for (const auto& row : rows) texts.push_back(row.second);
         return texts;
     }

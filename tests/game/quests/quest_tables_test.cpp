@@ -30,7 +30,9 @@ TEST_F(QuestTablesTest, TheAuthoredTableHasAPoolForEveryLevelAndAChapterToStartW
 }
 
 TEST_F(QuestTablesTest, AFaultyEntryIsNamedAndRefused) {
-    const std::string authored = ReadFile(Assets() / "quests.json").value();
+    const std::optional<std::string> read = ReadFile(Assets() / "quests.json");
+    ASSERT_TRUE(read.has_value());
+    const std::string& authored = *read;
     const auto changed = [&](std::string_view from, std::string_view to) {
         std::string text = authored;
         const std::size_t at = text.find(from);

@@ -27,7 +27,7 @@ bool SameItem(const ItemDefinition* a, const ItemDefinition* b) {
     return a && b && a->id == b->id;
 }
 
-KillEnemyQuestCondition::KillEnemyQuestCondition(KillEnemyConditionData data) : QuestCondition(std::move(data)) {
+KillEnemyQuestCondition::KillEnemyQuestCondition(KillEnemyConditionData data) : QuestCondition(data) {
     sources.Add(Models().enemiesModel->OnDeathFrom, this, &KillEnemyQuestCondition::OnDeath);
 }
 
@@ -35,8 +35,7 @@ void KillEnemyQuestCondition::OnDeath(Target& enemy, Target* killer) {
     if (enemy.TargetID() == ConditionData.enemyID && KilledByPlayer(killer)) AddProgress(1);
 }
 
-MineResourcesQuestCondition::MineResourcesQuestCondition(MineResourcesConditionData data)
-    : QuestCondition(std::move(data)) {
+MineResourcesQuestCondition::MineResourcesQuestCondition(MineResourcesConditionData data) : QuestCondition(data) {
     sources.Add(Models().miningResourcesModel->OnResourcesMined, this, &MineResourcesQuestCondition::OnMined);
     sources.Add(Models().pickupSpawnersModel->OnSpawnerItemPickup, this, &MineResourcesQuestCondition::OnPickup);
 }
@@ -50,7 +49,7 @@ void MineResourcesQuestCondition::OnPickup(const ItemInfo& picked) {
         AddProgress(picked.amount);
 }
 
-CraftItemQuestCondition::CraftItemQuestCondition(CraftItemConditionData data) : QuestCondition(std::move(data)) {
+CraftItemQuestCondition::CraftItemQuestCondition(CraftItemConditionData data) : QuestCondition(data) {
     sources.Add(Models().craftModel->OnItemCrafted, this, &CraftItemQuestCondition::OnCrafted);
 }
 
@@ -58,11 +57,11 @@ void CraftItemQuestCondition::OnCrafted(const ItemAmount& crafted) {
     if (SameItem(crafted.definition, ConditionData.itemDefinition)) AddProgress(crafted.amount);
 }
 
-ExperienceCondition::ExperienceCondition(ExperienceConditionData data) : QuestCondition(std::move(data)) {
+ExperienceCondition::ExperienceCondition(ExperienceConditionData data) : QuestCondition(data) {
     sources.Add(Models().levelingModel->OnAddExperience, this, [this](int amount) { AddProgress(amount); });
 }
 
-TimeInGameCondition::TimeInGameCondition(TimeInGameConditionData data) : QuestCondition(std::move(data)) {
+TimeInGameCondition::TimeInGameCondition(TimeInGameConditionData data) : QuestCondition(data) {
     sources.Add(Models().frameEventsModel->OnUpdate, this, &TimeInGameCondition::OnFrame);
 }
 
@@ -83,19 +82,19 @@ void PlaceBuildingPieceCondition::OnPlaced(BuildingPiece& piece, const SocketRef
     if (piece.name == ConditionData.buildingName) AddProgress(1);
 }
 
-KillAnyEnemyCondition::KillAnyEnemyCondition(KillAnyEnemyConditionData data) : QuestCondition(std::move(data)) {
+KillAnyEnemyCondition::KillAnyEnemyCondition(KillAnyEnemyConditionData data) : QuestCondition(data) {
     sources.Add(Models().enemiesModel->OnDeathFrom, this, [this](Target& /*enemy*/, Target* killer) {
         if (KilledByPlayer(killer)) AddProgress(1);
     });
 }
 
-ConsumeItemCondition::ConsumeItemCondition(ConsumeItemConditionData data) : QuestCondition(std::move(data)) {
+ConsumeItemCondition::ConsumeItemCondition(ConsumeItemConditionData data) : QuestCondition(data) {
     sources.Add(Models().consumeItemModel->OnItemConsumed, this, [this](const ItemDefinition& definition) {
         if (SameItem(&definition, ConditionData.itemDefinition)) AddProgress(1);
     });
 }
 
-ConsumeAnyItemCondition::ConsumeAnyItemCondition(ConsumeAnyItemConditionData data) : QuestCondition(std::move(data)) {
+ConsumeAnyItemCondition::ConsumeAnyItemCondition(ConsumeAnyItemConditionData data) : QuestCondition(data) {
     sources.Add(Models().consumeItemModel->OnItemConsumed, this, [this] { AddProgress(1); });
 }
 
@@ -106,7 +105,7 @@ QuestsWorldEventItemCondition::QuestsWorldEventItemCondition(QuestsWorldEventIte
     });
 }
 
-GetOneItemCondition::GetOneItemCondition(GetOneItemConditionData data) : QuestCondition(std::move(data)) {
+GetOneItemCondition::GetOneItemCondition(GetOneItemConditionData data) : QuestCondition(data) {
     if (Models().playerGO) playerInventory = Models().playerGO->FindBelow<Inventory>();
     if (playerInventory) {
         sources.Add(playerInventory->MainItemCollection().OnAdd, this, &GetOneItemCondition::Check);
@@ -150,12 +149,11 @@ void PlacedBuildingPieceCondition::OnPlaced(BuildingPiece& piece, const SocketRe
 }
 
 DestroyBarrelOrVaseCondition::DestroyBarrelOrVaseCondition(DestroyBarrelOrVaseConditionData data)
-    : QuestCondition(std::move(data)) {
+    : QuestCondition(data) {
     sources.Add(Models().destroyableItemsDroperModel->OnItemsDropperDestroyed, this, [this] { AddProgress(1); });
 }
 
-PickupSpawnerItemCondition::PickupSpawnerItemCondition(PickupSpawnerItemConditionData data)
-    : QuestCondition(std::move(data)) {
+PickupSpawnerItemCondition::PickupSpawnerItemCondition(PickupSpawnerItemConditionData data) : QuestCondition(data) {
     sources.Add(Models().pickupSpawnersModel->OnSpawnerItemPickup, this, &PickupSpawnerItemCondition::OnPickup);
 }
 

@@ -120,6 +120,7 @@ void QuestsController::Renew() {
 
     if (const QuestLevelPoolData* pool = PoolForLevel(Models().levelingModel->PlayerLevel())) {
         std::vector<const QuestData*> left;
+        left.reserve(pool->quests.size());
         for (const QuestData& quest : pool->quests) left.push_back(&quest);
         // A pool smaller than the set gives what it has.
         for (int drawn = 0; drawn < quests.MaxQuestsCount() && !left.empty(); ++drawn) {

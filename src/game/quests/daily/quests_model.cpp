@@ -42,7 +42,7 @@ void QuestsModel::AddActiveQuestProgress(const std::string& questID, int amount)
     const int progress = old + amount;
     found->progress = progress;
     // The id may belong to the entry, which a listener could remove.
-    const std::string id = questID;
+    const std::string id = questID; // NOLINT(performance-unnecessary-copy-initialization)
     OnActiveQuestsChanged.Raise();
     OnActiveQuestProgressChanged.Raise(id);
     const QuestData* quest = GetQuestData(id);

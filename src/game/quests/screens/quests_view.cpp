@@ -54,7 +54,7 @@ void QuestsTabsButtonView::SetIsLocked(bool locked) const {
 
 std::string RemainingTimeText(double seconds) {
     const auto whole = static_cast<long long>(std::max(0.0, std::floor(seconds)));
-    const long long ofTheDay = whole % (24 * 3600);
+    const long long ofTheDay = whole % (24LL * 3600);
     return fmt::format("{:02}:{:02}:{:02}", ofTheDay / 3600, ofTheDay / 60 % 60, ofTheDay % 60);
 }
 
@@ -149,8 +149,8 @@ void QuestsViewController::RefreshStoryline() {
     const bool complete = isActive && story.IsActiveChapterComplete();
     const bool taken = story.IsActiveChapterRewardTaken();
     SetShown(tab.chapterTakeButton->GetNode(), complete && !taken);
-    SetShown(tab.chapterStatusText->GetNode(), !(complete && !taken));
-    SetShown(*tab.rewardGO, isActive && !(complete && taken));
+    SetShown(tab.chapterStatusText->GetNode(), !complete || taken);
+    SetShown(*tab.rewardGO, isActive && (!complete || !taken));
     tab.chapterStatusText->SetText(UiText(!isActive || complete ? "Key_Complete" : "Key_In_Progress"));
 
     for (const Ref<MainQuestView>& row : tab.questViewList) row->GetNode().SetActive(false);

@@ -109,7 +109,7 @@ void MainQuestsController::CheckChapterCompletion() {
     const int index = model.ActiveChapterIndex();
     if (index < 0 || index + 1 >= static_cast<int>(model.ChapterDatas().size())) return;
     model.SetIsActiveChapterRewardTaken(false);
-    model.SetActiveChapterID(model.ChapterDatas()[static_cast<std::size_t>(index + 1)].id);
+    model.SetActiveChapterID(model.ChapterDatas()[static_cast<std::size_t>(index) + 1].id);
     ActivateChapterQuests();
 }
 
