@@ -198,11 +198,12 @@ TEST_F(QuestScreensTest, DailyRowsShowTheGoalReachedTheRewardsAndTheVideoOncePer
 }
 
 TEST_F(QuestScreensTest, WithEveryDailyRewardTakenTheWaitForTheNextSetShows) {
-    EXPECT_EQ(RemainingTimeText((26 * 60 + 30) * 60), "02:30:00");
     StartStory();
     OpenByButton();
     Tap(*Window().dailyQuestsButton);
     EXPECT_FALSE(Shows(Window().dailyQuestsTab.nextQuestsTimerGO));
+    // More than a day ahead, of which the days are not shown.
+    Daily().SetResetQuestsDateTime(LocalClock::Now().PlusHours(26.5).PlusSeconds(0.5));
     for (const std::string& id : ActiveIds()) {
         Daily().AddActiveQuestProgress(id, 10);
         QuestsController::TakeReward(id);
@@ -210,8 +211,7 @@ TEST_F(QuestScreensTest, WithEveryDailyRewardTakenTheWaitForTheNextSetShows) {
     RunFrames();
     EXPECT_TRUE(DailyRows().empty());
     EXPECT_TRUE(Shows(Window().dailyQuestsTab.nextQuestsTimerGO));
-    // A few frames after 14:00.
-    EXPECT_THAT(Window().dailyQuestsTab.nextQuestsTimerText->Text(), testing::StartsWith("12:59:5"));
+    EXPECT_EQ(Window().dailyQuestsTab.nextQuestsTimerText->Text(), "02:30:00");
 }
 
 TEST_F(QuestScreensTest, ThePanelShowsARewardToCollectBeforeTheNextGoalAndThenTheChapter) {

@@ -1,5 +1,6 @@
 #include "game/quests/screens/quests_view.h"
 
+#include "engine/core/formats.h"
 #include "engine/core/local_clock.h"
 #include "game/framework/models_holder.h"
 #include "game/quests/daily/quests_controller.h"
@@ -52,12 +53,6 @@ void QuestsTabsButtonView::SetIsLocked(bool locked) const {
     button->SetInteractable(!locked);
 }
 
-std::string RemainingTimeText(double seconds) {
-    const auto whole = static_cast<long long>(std::max(0.0, std::floor(seconds)));
-    const long long ofTheDay = whole % (24LL * 3600);
-    return fmt::format("{:02}:{:02}:{:02}", ofTheDay / 3600, ofTheDay / 60 % 60, ofTheDay % 60);
-}
-
 void QuestsViewController::Show() {
     tabButtons.Add(View().storylineButton->AddListener(this, [this] {
         CloseDaily();
@@ -81,7 +76,7 @@ void QuestsViewController::Frame() {
     const DailyQuestsTab& tab = View().dailyQuestsTab;
     if (!dailyOpen || !tab.nextQuestsTimerGO->IsActiveInTree()) return;
     const double left = LocalClock::Now().SecondsUntil(Models().questsModel->ResetQuestsDateTime());
-    tab.nextQuestsTimerText->SetText(RemainingTimeText(left));
+    tab.nextQuestsTimerText->SetText(FormatCountdown(left));
 }
 
 void QuestsViewController::OpenStoryline() {

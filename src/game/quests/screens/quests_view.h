@@ -110,7 +110,4 @@ private:
     bool dailyOpen = false;
 };
 
-// "hh:mm:ss" of what is left of the day: whole days are not shown.
-std::string RemainingTimeText(double seconds);
-
 } // namespace Tolvan
