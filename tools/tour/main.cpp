@@ -23,9 +23,9 @@ constexpr std::array topics{
     Topic{"items", TourItems},         Topic{"loot", TourLoot},
     Topic{"machines", TourMachines},   Topic{"menus", TourMenus},
     Topic{"places", TourPlaces},       Topic{"progress", TourProgress},
-    Topic{"screens", TourScreens},     Topic{"shooting", TourShooting},
-    Topic{"sleep", TourSleep},         Topic{"store", TourStore},
-    Topic{"talents", TourTalents},
+    Topic{"quests", TourQuests},       Topic{"screens", TourScreens},
+    Topic{"shooting", TourShooting},   Topic{"sleep", TourSleep},
+    Topic{"store", TourStore},         Topic{"talents", TourTalents},
 };
 
 } // namespace

@@ -50,6 +50,7 @@ void TourMachines(const Tour& tour);
 void TourMenus(const Tour& tour);
 void TourPlaces(const Tour& tour);
 void TourProgress(const Tour& tour);
+void TourQuests(const Tour& tour);
 void TourScreens(const Tour& tour);
 void TourShooting(const Tour& tour);
 void TourSleep(const Tour& tour);

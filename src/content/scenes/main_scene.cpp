@@ -15,6 +15,7 @@
 #include "content/player/player.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
+#include "content/quests/quests.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
@@ -74,6 +75,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddBag(scene);
     AddItemIcons(scene);
     AddInventoryMonitor(scene);
+    AddQuests(scene);
     co_return;
 }
 

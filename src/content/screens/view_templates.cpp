@@ -11,6 +11,7 @@
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/player/tool_hints.h"
+#include "content/quests/quest_screens.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
@@ -68,6 +69,9 @@ ViewsProvider ViewTemplates() {
         {ViewID::ActivateByItemsCursor, From(BuildActivateByItemsCursorView)},
         {ViewID::ToolHint, From(BuildToolHintView)},
         {ViewID::Sleep, From(BuildSleepView)},
+        {ViewID::Quests, From(BuildQuestsView)},
+        {ViewID::QuestsButton, From(BuildQuestsButtonView)},
+        {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
     };
 }
 

@@ -25,6 +25,7 @@ Tables::Tables(const std::filesystem::path& assetsFolder)
       talents(ReadTalents(AuthoredFile(assetsFolder / "talents.json"), assetsFolder / "icons")),
       craft(ReadHandCraft(AuthoredFile(assetsFolder / "recipes.json"), RecipeRegister::Instance())),
       machines(ReadMachineRecipes(AuthoredFile(assetsFolder / "recipes.json"), RecipeRegister::Instance())),
-      creatures(ReadCreatures(AuthoredFile(assetsFolder / "creatures.json"), loot)) {}
+      creatures(ReadCreatures(AuthoredFile(assetsFolder / "creatures.json"), loot)),
+      quests(ReadQuestTables(AuthoredFile(assetsFolder / "quests.json"), assetsFolder / "icons")) {}
 
 } // namespace Tolvan

@@ -4,6 +4,7 @@
 
 #include "content/inventory/craft_tables.h"
 #include "content/inventory/machine_tables.h"
+#include "content/quests/quest_tables.h"
 #include "content/tables/creatures.h"
 #include "content/tables/store_tables.h"
 #include "content/tables/talents.h"
@@ -38,6 +39,7 @@ public:
     // recipes.json: what each machine makes.
     MachineRecipeTable machines;
     CreatureTable creatures;
+    QuestTables quests;
 };
 
 } // namespace Tolvan

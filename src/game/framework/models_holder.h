@@ -35,6 +35,7 @@ class LevelingModel;
 class LocalizationModel;
 class LootViewModel;
 class MainMenuViewModel;
+class MainQuestsModel;
 class MessageViewModel;
 class MiningResourcesModel;
 class PickupSpawnersModel;
@@ -54,6 +55,8 @@ class PlayerManaModel;
 class PlayerStaminaModel;
 class PlayerWaterModel;
 class PurchasesModel;
+class QuestsMessagesModel;
+class QuestsModel;
 class QualityModel;
 class RateGameModel;
 class RaycastModel;
@@ -130,6 +133,9 @@ public:
     Ref<InteractionCursorsModel> interactionCursorsModel;
     Ref<DestroyableItemsDroperModel> destroyableItemsDroperModel;
     Ref<BuildingModel> buildingModel;
+    Ref<QuestsModel> questsModel;
+    Ref<MainQuestsModel> mainQuestsModel;
+    Ref<QuestsMessagesModel> questsMessagesModel;
 
 private:
     void Created() override;

@@ -19,6 +19,9 @@
 #include "game/player/leveling/experience_view.h"
 #include "game/player/talents/player_attributes_view.h"
 #include "game/player/talents/talents_button.h"
+#include "game/quests/panel/quests_messages.h"
+#include "game/quests/screens/quests_button.h"
+#include "game/quests/screens/quests_view.h"
 #include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/shell/messages/message_feed.h"
@@ -79,6 +82,8 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                 ButtonsSafeArea),
         ViewRow<CoinsView, CoinsViewController>(Id::Coins, ViewID::Coins, ButtonsSafeArea),
         ViewRow<BuildingHealthView, BuildingHealthViewController>(Id::BuildingHealth, ViewID::BuildingHealth, Base),
+        ViewRow<QuestsView, QuestsViewController>(Id::Quests, ViewID::Quests, Window),
+        ViewRow<QuestsButtonView, QuestsButtonViewController>(Id::QuestsButton, ViewID::QuestsButton, ButtonsSafeArea),
         ViewRow<SleepView, SleepViewController>(Id::Sleep, ViewID::Sleep, Popup),
         ViewRow<InteractCursorView, SleepCursorViewController>(Id::SleepCursor, ViewID::InteractCursor, Base),
         ViewRow<ActivateByItemsCursorView, ActivateByItemsCursorViewController>(Id::ActivateByItemsCursor,
@@ -97,6 +102,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<ToolHintView, ToolHintViewController>(Id::ToolHint, ViewID::ToolHint, Base),
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),
+        ViewRow<QuestsMessagesView, QuestsMessagesViewController>(Id::QuestsMessages, ViewID::QuestsMessages,
+                                                                  ButtonsSafeArea),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
         ViewRow<InteractCursorView, SwitchCursorViewController>(Id::PuzzleSwitchCursor, ViewID::InteractCursor, Base),
     };
