@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/dungeons/dungeons.h"
 #include "content/island/island_scene.h"
 #include "content/models/items/item_icons.h"
 #include "content/scenes/main_scene.h"
@@ -39,6 +40,7 @@ Game::Game(const EngineSettings& settings, const std::filesystem::path& assetsFo
     scenes.Define(SceneIndex::Start, {"Start", BuildStartScene});
     scenes.Define(SceneIndex::Main, {"Main", BuildMainScene});
     scenes.Define(SceneIndex::Island, {"Island", [this](SceneLoad& load) { return BuildIslandScene(load, island); }});
+    DefineDungeons(scenes, island);
     scenes.Load(SceneIndex::Start, LoadMode::InPlace);
     SceneTree::Instance().Keeper().StartRoutine(PrepareBehindTitle(island));
 }

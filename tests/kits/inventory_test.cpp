@@ -96,6 +96,22 @@ TEST_F(InventoryTest, StacksJoinUnlessTheItemIsUniqueAndRemovalTakesNoMoreThanTh
     EXPECT_EQ(TakeTrace(), (Lines{"+3", "+2", "+2", "-5", "-1"}));
 }
 
+TEST_F(InventoryTest, ACapacityLimitsWhatIsOfferedAndAMoveButNotWhatIsAddedUnasked) {
+    ItemCollection bag("Default");
+    ItemCollection shelf("Shelf");
+    shelf.SetCapacity(4);
+    shelf.AddItem({&wood, 3});
+    EXPECT_EQ(shelf.AddableAmount(Item(axe), 2), 1);
+    EXPECT_FALSE(shelf.CanAddItem(Item(wood), 2));
+    bag.AddItem({&wood, 5});
+    EXPECT_EQ(MoveItem(bag, Item(wood), 5, shelf), 1);
+    EXPECT_EQ(shelf.AddableAmount(Item(wood), 1), 0);
+    // What is made there regardless arrives, so that nothing is lost.
+    EXPECT_EQ(shelf.AddItem({&wood, 2}), 2);
+    EXPECT_EQ(shelf.AddableAmount(Item(wood), 3), 0);
+    EXPECT_EQ(shelf.GetItemAmount(wood), 6);
+}
+
 TEST_F(InventoryTest, TheSaverKeepsAmountsAndEachItemsOwnValues) {
     const auto fill = [&](Node& node) {
         auto& saver = node.Add<MyInventorySaver>();

@@ -10,10 +10,6 @@ void Report(std::string_view figure, double measured, double budget, std::string
     fmt::print("{:<50}{:>9.2f}{:>9} {:<4}{}\n", figure, measured, budget, unit, measured > budget ? " OVER" : "");
 }
 
-void ReportUnmeasured(std::string_view figure, double budget, std::string_view unit, std::string_view reason) {
-    fmt::print("{:<50}{:>9}{:>9} {:<4} {}\n", figure, "-", budget, unit, reason);
-}
-
 void RunBenchmark() {
     // The game's own notes would get between the figures.
     const Log::Redirect errorsOnly([](Log::Level level, std::string_view line) {
@@ -23,6 +19,9 @@ void RunBenchmark() {
     const RouteFigures high = MeasureRoute(Stage::Preset::High);
     const RouteFigures middle = MeasureRoute(Stage::Preset::Middle);
     const GrowthFigures growth = MeasureGrowth();
+    const DungeonFigures dungeons = MeasureDungeonMoves();
+    Samples dungeonMoves = dungeons.entering;
+    dungeonMoves.Add(dungeons.leaving);
 
     fmt::print("{:<50}{:>9}{:>9}\n", "", "measured", "budget");
     Report("Whole frame, middle preset: median", middle.wholeFrame.Median(), 12, "ms");
@@ -32,7 +31,7 @@ void RunBenchmark() {
     Report("Frame without drawing: worst", middle.withoutDrawing.Worst(), 4, "ms");
     Report("Heap allocations in the median frame", middle.allocations.Median(), 0, "");
     Report("Launch to control, on a later run", launch.Median() / 1000, 2.6, "s");
-    ReportUnmeasured("Entering or leaving a dungeon", 0.5, "s", "the game has no dungeon yet");
+    Report("Entering or leaving a dungeon", dungeonMoves.Median() / 1000, 0.5, "s");
     Report("Recording and writing a save", middle.save.Median(), 8, "ms");
     Report("Peak memory", PeakMemory(), 260, "MiB");
     Report(fmt::format("Frame without drawing: {} pieces against {}", growth.morePieces, growth.fewerPieces),
@@ -43,6 +42,9 @@ void RunBenchmark() {
                middle.basePieces, 20, middle.fightWithoutDrawing.Median(), middle.fightWithoutDrawing.Worst());
     fmt::print("Frame without drawing beside {} pieces: median {:.3f} ms; beside {}: {:.3f} ms.\n", growth.fewerPieces,
                growth.withFewer.Median(), growth.morePieces, growth.withMore.Median());
+    fmt::print("Into a dungeon: median {:.2f} s, worst {:.2f} s; back out: median {:.2f} s, worst {:.2f} s.\n",
+               dungeons.entering.Median() / 1000, dungeons.entering.Worst() / 1000, dungeons.leaving.Median() / 1000,
+               dungeons.leaving.Worst() / 1000);
     for (const auto& [name, figures] : {std::pair{"middle", &middle}, {"high", &high}})
         fmt::print("Triangles, {} preset: median {}, most {}\n", name, figures->triangles.Median(),
                    figures->triangles.Worst());

@@ -3,11 +3,14 @@
 #include "bench/allocations.h"
 #include "bench/base.h"
 #include "content/island/trails.h"
+#include "content/scenes/dungeon_doors.h"
+#include "content/scenes/scene_indices.h"
 #include "engine/audio/audio_output.h"
 #include "engine/host/host.h"
 #include "game/framework/models_holder.h"
 #include "game/player/bars/bar_models.h"
 #include "game/player/movement/player_abilities.h"
+#include "game/world/scenes/scene_transition_model.h"
 #include "stage/process.h"
 #include "stage/walker.h"
 
@@ -147,6 +150,31 @@ Samples MeasureLaunch() {
         game.ExitCode();
     }
     return launches;
+}
+
+DungeonFigures MeasureDungeonMoves() {
+    Stage stage(Screen::startingSize, Stage::Launch::Later, Stage::Preset::Middle);
+    Stage::RunUntilControl();
+    SceneTransitionModel& transition = *Models().sceneTransitionModel;
+    // From the request until the player may move again, with every frame drawn, as the loading screen is.
+    const auto move = [&](int scene, std::string_view exit, Samples& samples) {
+        const Clock::time_point start = Clock::now();
+        transition.TransitScene(scene, exit);
+        do {
+            Stage::Run(Stage::frameSeconds);
+            stage.Draw();
+        } while (transition.IsSceneTransition());
+        samples.Add(Since(start));
+        Stage::Run(1);
+    };
+    DungeonFigures figures;
+    constexpr int rounds = 3;
+    for (int round = 0; round < rounds; ++round)
+        for (const DungeonDoor& door : DungeonDoors()) {
+            move(door.sceneIndex, door.dungeonArrivalID, figures.entering);
+            move(SceneIndex::Island, door.islandExitID, figures.leaving);
+        }
+    return figures;
 }
 
 double PeakMemory() {

@@ -11,6 +11,8 @@ class Samples {
 public:
     void Add(double value) { values.push_back(value); }
 
+    void Add(const Samples& others) { values.insert(values.end(), others.values.begin(), others.values.end()); }
+
     double Median() const { return Percentile(50); }
     double Worst() const { return Percentile(100); }
     double Percentile(double percent) const;
@@ -37,6 +39,11 @@ struct GrowthFigures {
     Samples withMore;
 };
 
+struct DungeonFigures {
+    Samples entering;
+    Samples leaving;
+};
+
 // A new game, and a walk by touch through the seven places.
 RouteFigures MeasureRoute(Stage::Preset preset);
 
@@ -45,6 +52,9 @@ GrowthFigures MeasureGrowth();
 
 // Of the real program on later runs, from its start until the player is on the island.
 Samples MeasureLaunch();
+
+// From the start of each move into a dungeon and back out of it until the player has control again.
+DungeonFigures MeasureDungeonMoves();
 
 // In MiB, of this program and of those that it has run.
 double PeakMemory();

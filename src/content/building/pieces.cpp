@@ -2,6 +2,7 @@
 
 #include "content/building/beds.h"
 #include "content/building/doors.h"
+#include "content/building/machines.h"
 #include "content/inventory/world_items.h"
 #include "content/models/items/items.h"
 #include "engine/core/enum_names.h"
@@ -16,6 +17,7 @@
 #include "kits/building/piece_conditions.h"
 #include "kits/inventory/recipes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -57,12 +59,24 @@ struct Design {
     bool container = false;
     float blobRadius = 0;
     std::optional<DoorLook> door;
+    // The tongues of a fire, which burn only while it works.
+    MeshPtr flames;
 };
 
-MeshPtr MeshFrom(Model::ItemRecipe recipe, Vec3 scale, float turn = 0, Vec3 offset = Vec3{0}) {
+// Which of a model's faces a mesh takes: a flame glows wholly, and is drawn apart from what it burns in.
+enum class Faces { All, Unlit, Flames };
+
+bool IsFlame(const Face& face) {
+    return std::ranges::all_of(face.corners, [](const Corner& corner) { return corner.glow >= 1; });
+}
+
+MeshPtr MeshFrom(Model::ItemRecipe recipe, Vec3 scale, float turn = 0, Vec3 offset = Vec3{0},
+                 Faces faces = Faces::All) {
     MeshPtr mesh;
     for (int level = Form::count - 1; level >= 0; --level) {
         Shape shape = recipe(Form(level));
+        if (faces != Faces::All)
+            std::erase_if(shape.faces, [&](const Face& face) { return IsFlame(face) != (faces == Faces::Flames); });
         shape.Scale(scale);
         if (turn != 0) shape.Turn(turn);
         shape.Move(offset);
@@ -218,16 +232,18 @@ Design Standing(WorldObjectID id, std::string name, Model::ItemRecipe look, floa
     Shape full = look(Form(0));
     const Bounds extent = full.Extent();
     const Vec3 size = glm::max(extent.Size(), Vec3{0.3f});
+    const bool burns = std::ranges::any_of(full.faces, IsFlame);
     return {.id = id,
             .name = std::move(name),
-            .mesh = MeshFrom(look, Vec3{1}),
+            .mesh = MeshFrom(look, Vec3{1}, 0, Vec3{0}, Faces::Unlit),
             .boxes = {{extent.Center(), size}},
             .needsSocket = false,
             .onGround = true,
             .onFloors = true,
             .rotationStep = 45,
             .fullHealth = fullHealth,
-            .blobRadius = 0.5f};
+            .blobRadius = 0.5f,
+            .flames = burns ? MeshFrom(look, Vec3{1}, 0, Vec3{0}, Faces::Flames) : nullptr};
 }
 
 std::vector<Design> StandingDesigns() {
@@ -332,6 +348,14 @@ void BuildPlaceable(Node& node, const Design& design) {
     if (design.container) AddContainer(node);
     if (!design.boxes.empty()) AddBed(node, design.id, design.boxes.front().center, design.boxes.front().size);
     if (design.door) AddDoor(node, *design.door);
+    Node* flames = nullptr;
+    if (design.flames) {
+        flames = &node.AddInactiveChild("Flames");
+        auto& tongues = flames->Add<MeshRenderer>(design.flames);
+        tongues.castsShadow = false;
+        away.renderers.emplace_back(&tongues);
+    }
+    AddCraftMachine(node, design.name, flames);
 }
 
 } // namespace

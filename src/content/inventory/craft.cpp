@@ -42,6 +42,8 @@ RecipeButtonView& AddRecipeRow(const Element& list) {
     return row;
 }
 
+} // namespace
+
 // A slot that counts what the player holds of the ingredient against what the recipe needs, faded while the player
 // has none, with the ingredient's name below.
 Ref<ItemViewSlot> AddIngredientSlot(const Element& row) {
@@ -62,6 +64,8 @@ Ref<ItemViewSlot> AddIngredientSlot(const Element& row) {
     parts.view.Clear();
     return parts.slot;
 }
+
+namespace {
 
 // The description of a tapped ingredient, over the recipe's own; a tap anywhere on it closes it.
 void AddIngredientDescription(CraftIngredientsView& ingredients, const Element& over) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/element.h"
+#include "game/inventory/views/item_view.h"
 
 namespace Tolvan {
 
@@ -10,5 +11,8 @@ class MainSceneBuilder;
 void AddCraft(MainSceneBuilder& scene);
 void BuildCraftView(Element& root);
 void BuildCraftButtonView(Element& root);
+
+// A slot that counts what the player holds of an ingredient against what is needed, with its name below.
+Ref<ItemViewSlot> AddIngredientSlot(const Element& row);
 
 } // namespace Tolvan

@@ -6,6 +6,7 @@
 #include "content/island/pools.h"
 #include "content/models/rocks.h"
 #include "content/models/ruins.h"
+#include "content/scenes/dungeon_doors.h"
 #include "content/shapes/palette.h"
 #include "content/world/chests.h"
 #include "content/world/enemy_homes.h"
@@ -136,6 +137,7 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
     AddBarrier(root);
     AddFinds(root, *island.Ground());
     AddEnemySpawners(root, island);
+    AddDungeonDoors(root, *island.Ground());
     island.Sounds().AddZones(root);
     Node& aroundPlayer = AddMotes(root);
 

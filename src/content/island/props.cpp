@@ -1,5 +1,6 @@
 #include "content/island/props.h"
 
+#include "content/dungeons/room_pieces.h"
 #include "content/models/camps.h"
 #include "content/models/plants.h"
 #include "content/models/rocks.h"
@@ -83,6 +84,24 @@ constexpr auto types = std::to_array<PropType>({
     {RopeBridge, "RopeBridge", Model::RopeBridge, Thing, 1, 0, 4},
     {Gatehouse, "Gatehouse", Model::Gatehouse, Thing, 1, 0, 9},
     {Rubble, "Rubble", Model::Rubble, Thing, 1, 0, 3},
+    {CaveWall, "CaveWall", Model::CaveWall, Thing, 3, 0, 0},
+    {CaveFloor, "CaveFloor", Model::CaveFloor, Thing, 2, 0, 0},
+    {CaveCeiling, "CaveCeiling", Model::CaveCeiling, Thing, 2, 0, 0},
+    {MineSupport, "MineSupport", Model::MineSupport, Thing, 1, 0, 0},
+    {TempleWall, "TempleWall", Model::TempleWall, Thing, 3, 0, 0},
+    {TempleFloor, "TempleFloor", Model::TempleFloor, Thing, 2, 0, 0},
+    {TempleCeiling, "TempleCeiling", Model::TempleCeiling, Thing, 1, 0, 0},
+    {HullWall, "HullWall", Model::HullWall, Thing, 3, 0, 0},
+    {DeckFloor, "DeckFloor", Model::DeckFloor, Thing, 2, 0, 0},
+    {HullCeiling, "HullCeiling", Model::HullCeiling, Thing, 1, 0, 0},
+    {LeverBase, "LeverBase", Model::LeverBase, Thing, 1, 0.6f, 0},
+    {LeverHandle, "LeverHandle", Model::LeverHandle, Thing, 1, 0, 0},
+    {PressurePlate, "PressurePlate", Model::PressurePlate, Thing, 1, 0, 0},
+    {Gong, "Gong", Model::Gong, Thing, 1, 1, 0},
+    {Portcullis, "Portcullis", Model::Portcullis, Thing, 3, 0, 0},
+    {GlowGrowth, "GlowGrowth", Model::GlowGrowth, Thing, 3, 0.4f, 0},
+    {Bones, "Bones", Model::Bones, Thing, 3, 0.5f, 0},
+    {Portal, "Portal", Model::Portal, Thing, 1, 1.5f, 0},
 });
 
 static_assert(std::ranges::is_sorted(types, {}, &PropType::kind) &&

@@ -77,6 +77,25 @@ enum class PropKind : std::uint8_t {
     RopeBridge,
     Gatehouse,
     Rubble,
+    // Below ground, in the dungeons.
+    CaveWall,
+    CaveFloor,
+    CaveCeiling,
+    MineSupport,
+    TempleWall,
+    TempleFloor,
+    TempleCeiling,
+    HullWall,
+    DeckFloor,
+    HullCeiling,
+    LeverBase,
+    LeverHandle,
+    PressurePlate,
+    Gong,
+    Portcullis,
+    GlowGrowth,
+    Bones,
+    Portal,
 };
 
 struct PropType {

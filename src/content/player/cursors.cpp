@@ -1,5 +1,6 @@
 #include "content/player/cursors.h"
 
+#include "content/inventory/craft.h"
 #include "content/screens/pieces.h"
 #include "game/player/cursors/cursor_views.h"
 #include "game/player/cursors/interaction_cursors_controller.h"
@@ -57,8 +58,36 @@ void BuildInteractCursorView(Element& root) {
     view.looks = {
         {InteractionObjectID::Pickup, AddLook(target, "Pickup", "hand", UiText("Key_Pick_Up"))},
         {InteractionObjectID::Loot, AddLook(target, "Loot", "chest_open", UiText("Key_Open"))},
+        {InteractionObjectID::CraftMachine, AddLook(target, "CraftMachine", "anvil", UiText("Key_Use"))},
         {InteractionObjectID::Sleep, AddLook(target, "Sleep", "bed", UiText("Key_Sleep"))},
+        {InteractionObjectID::PuzzleSwitch, AddLook(target, "Switch", "lever", UiText("Key_Switch"))},
     };
+}
+
+// The price of a gate above the middle of the screen, clear of the hotbar and the buttons along the top, with what
+// the gate says over it. The whole panel is the button, since there is nothing else to press.
+void BuildActivateByItemsCursorView(Element& root) {
+    auto& view = root.Add<ActivateByItemsCursorView>();
+    AddDot(root);
+    Element& panel = root.AddChild("Price").Pin(Spot::center, {820, 290}, {0, 235});
+    panel.takesTouches = true;
+    view.target = panel;
+    panel.Add<Image>(Theme::Rounded(Theme::glass));
+    Element& column = AddColumn(panel, Spot::top, Theme::step).Stretch();
+    column.GetNode().Get<Layout>()->padding = Insets{Theme::step};
+    view.messageText = AddLabel(column, {}, Theme::strong.Aligned(Spot::center).Outlined());
+    Element& slots = AddRow(column, Spot::center, Theme::step);
+    // Room for the names under the slots.
+    slots.GetNode().Get<Layout>()->padding = {0, 72, 0, 0};
+    auto& ingredients = slots.Add<CraftIngredientsView>();
+    view.craftIngredientsView = ingredients;
+    constexpr int mostItems = 4;
+    for (int i = 0; i < mostItems; ++i) {
+        const Ref<ItemViewSlot> slot = AddIngredientSlot(slots);
+        // A press anywhere on the price is a press of the cursor.
+        slot->GetNode().Get<Element>()->takesTouches = false;
+        ingredients.itemViewInredients.push_back(slot);
+    }
 }
 
 void BuildDungeonEntranceCursorView(Element& root) {

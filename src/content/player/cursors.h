@@ -11,5 +11,6 @@ void AddInteractionCursors(MainSceneBuilder& scene);
 void BuildDefaultCursorView(Element& root);
 void BuildInteractCursorView(Element& root);
 void BuildDungeonEntranceCursorView(Element& root);
+void BuildActivateByItemsCursorView(Element& root);
 
 } // namespace Tolvan

@@ -9,12 +9,14 @@
 #include "content/inventory/item_actions.h"
 #include "content/inventory/item_icons.h"
 #include "content/inventory/loot.h"
+#include "content/inventory/machine_window.h"
 #include "content/inventory/monitor.h"
 #include "content/inventory/world_items.h"
 #include "content/player/equipment.h"
 #include "content/player/player.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
+#include "content/quests/quests.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
@@ -60,6 +62,8 @@ Routine BuildMainScene(SceneLoad& load) {
     AddPlayer(scene);
     load.Root().AddChild("Navigation").Add<NavigationFollower>();
     AddWorldItems(scene);
+    // Before the pieces, whose gardens borrow its plants.
+    AddMachines(scene);
     AddBuilding(scene);
     AddSpawners(scene);
     AddItemActions(scene);
@@ -73,6 +77,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddBag(scene);
     AddItemIcons(scene);
     AddInventoryMonitor(scene);
+    AddQuests(scene);
     co_return;
 }
 

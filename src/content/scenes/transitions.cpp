@@ -1,5 +1,6 @@
 #include "content/scenes/transitions.h"
 
+#include "content/dungeons/dungeons.h"
 #include "content/island/places.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/scene_indices.h"
@@ -18,6 +19,11 @@ void AddTransitions(MainSceneBuilder& scene) {
     transition.defaultSceneIndex = SceneIndex::Island;
     transition.sceneDefaultExitPoints = {{SceneIndex::Island, beach}};
     transition.defaultSceneDefaultExitPoint = beach;
+    for (const DungeonArrival& dungeon : DungeonArrivals()) {
+        Node& arrival = scene.world.AddChild("DungeonDefaultExit");
+        arrival.SetLocal(dungeon.arrival);
+        transition.sceneDefaultExitPoints.emplace(dungeon.sceneIndex, arrival);
+    }
 
     scene.AddModel(&ModelsHolder::dungeonSavesModel, "DungeonSavesModel");
     scene.world.AddChild("AutoSave").Add<TimeAutoSave>();

@@ -6,11 +6,13 @@
 #include "content/inventory/bag.h"
 #include "content/inventory/craft.h"
 #include "content/inventory/loot_window.h"
+#include "content/inventory/machine_window.h"
 #include "content/inventory/monitor.h"
 #include "content/player/cursors.h"
 #include "content/player/progress.h"
 #include "content/player/talents.h"
 #include "content/player/tool_hints.h"
+#include "content/quests/quest_screens.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
 #include "content/shell/menu.h"
@@ -45,6 +47,8 @@ ViewsProvider ViewTemplates() {
         {ViewID::Craft, From(BuildCraftView)},
         {ViewID::CraftButton, From(BuildCraftButtonView)},
         {ViewID::LootInventory, From(BuildLootInventoryView)},
+        {ViewID::CraftMachine, From(BuildCraftMachineView)},
+        {ViewID::RecipesPopup, From(BuildRecipesPopupView)},
         {ViewID::PlayerAttributes, From(BuildPlayerAttributesView)},
         {ViewID::QuestionPopup, From(BuildQuestionPopupView)},
         {ViewID::Death, From(BuildDeathView)},
@@ -63,11 +67,15 @@ ViewsProvider ViewTemplates() {
         {ViewID::DefaultCursor, From(BuildDefaultCursorView)},
         {ViewID::InteractCursor, From(BuildInteractCursorView)},
         {ViewID::DungeonEntranceCursor, From(BuildDungeonEntranceCursorView)},
+        {ViewID::ActivateByItemsCursor, From(BuildActivateByItemsCursorView)},
         {ViewID::ToolHint, From(BuildToolHintView)},
         {ViewID::Sleep, From(BuildSleepView)},
         {ViewID::Pointers, From(BuildPointersView)},
         {ViewID::Map, From(BuildMapView)},
         {ViewID::MapButton, From(BuildMapButtonView)},
+        {ViewID::Quests, From(BuildQuestsView)},
+        {ViewID::QuestsButton, From(BuildQuestsButtonView)},
+        {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
     };
 }
 

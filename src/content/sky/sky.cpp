@@ -1,5 +1,6 @@
 #include "content/sky/sky.h"
 
+#include "content/dungeons/dungeons.h"
 #include "content/scenes/main_scene_builder.h"
 #include "content/sky/sky_shapes.h"
 #include "engine/render/light.h"
@@ -97,6 +98,7 @@ void AddSky(MainSceneBuilder& scene) {
     cycle.activateStarsTime = 0.755f;
     cycle.deactivateStarsTime = 0.245f;
 
+    cycle.dungeonLightDatas = DungeonLights();
     SetColors(cycle);
     SetStrengths(cycle);
 }

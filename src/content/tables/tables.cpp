@@ -24,6 +24,8 @@ Tables::Tables(const std::filesystem::path& assetsFolder)
       store(ReadStoreTables(AuthoredFile(assetsFolder / "store.json"), assetsFolder / "icons", loot)),
       talents(ReadTalents(AuthoredFile(assetsFolder / "talents.json"), assetsFolder / "icons")),
       craft(ReadHandCraft(AuthoredFile(assetsFolder / "recipes.json"), RecipeRegister::Instance())),
-      creatures(ReadCreatures(AuthoredFile(assetsFolder / "creatures.json"), loot)) {}
+      machines(ReadMachineRecipes(AuthoredFile(assetsFolder / "recipes.json"), RecipeRegister::Instance())),
+      creatures(ReadCreatures(AuthoredFile(assetsFolder / "creatures.json"), loot)),
+      quests(ReadQuestTables(AuthoredFile(assetsFolder / "quests.json"), assetsFolder / "icons")) {}
 
 } // namespace Tolvan

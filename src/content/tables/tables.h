@@ -3,6 +3,8 @@
 #pragma once
 
 #include "content/inventory/craft_tables.h"
+#include "content/inventory/machine_tables.h"
+#include "content/quests/quest_tables.h"
 #include "content/tables/creatures.h"
 #include "content/tables/store_tables.h"
 #include "content/tables/talents.h"
@@ -34,7 +36,10 @@ public:
     TalentTables talents;
     // recipes.json: the hand-craft list over the recipes of the RecipeRegister.
     HandCraftTable craft;
+    // recipes.json: what each machine makes.
+    MachineRecipeTable machines;
     CreatureTable creatures;
+    QuestTables quests;
 };
 
 } // namespace Tolvan

@@ -15,6 +15,8 @@ class ConsumeItemModel;
 class ControllersModel;
 class ControllsModel;
 class CraftModel;
+class CraftMachineModel;
+class CraftMachineViewModel;
 class DayNightCycleModel;
 class DestroyableItemsDroperModel;
 class DungeonSavesModel;
@@ -34,6 +36,7 @@ class LocalizationModel;
 class LootViewModel;
 class MainMenuViewModel;
 class MapModel;
+class MainQuestsModel;
 class MessageViewModel;
 class MiningResourcesModel;
 class PickupSpawnersModel;
@@ -54,6 +57,8 @@ class PlayerStaminaModel;
 class PlayerWaterModel;
 class PointersModel;
 class PurchasesModel;
+class QuestsMessagesModel;
+class QuestsModel;
 class QualityModel;
 class RateGameModel;
 class RaycastModel;
@@ -122,6 +127,8 @@ public:
     Ref<HotbarViewModel> hotbarViewModel;
     Ref<LootViewModel> lootViewModel;
     Ref<CraftModel> craftModel;
+    Ref<CraftMachineModel> craftMachineModel;
+    Ref<CraftMachineViewModel> craftMachineViewModel;
     Ref<WorldObjectsModel> worldObjectsModel;
     Ref<RaycastModel> raycastModel;
     Ref<OutlineModel> outlineModel;
@@ -132,6 +139,9 @@ public:
     Ref<PointersModel> pointersModel;
     Ref<WorldTargetsModel> worldTargetsModel;
     Ref<MapModel> mapModel;
+    Ref<QuestsModel> questsModel;
+    Ref<MainQuestsModel> mainQuestsModel;
+    Ref<QuestsMessagesModel> questsMessagesModel;
 
 private:
     void Created() override;

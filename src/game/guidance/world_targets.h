@@ -4,25 +4,14 @@
 
 #include "engine/core/node.h"
 #include "game/player/aim/outline_target.h"
+#include "game/quests/story/world_target_type.h"
 
-#include <cstdint>
 #include <map>
 #include <vector>
 
 namespace Tolvan {
 
 class WorldTargetsModel;
-
-enum class WorldTargetType : std::int32_t {
-    None = 0,
-    Palm = 1,
-    Stone = 2,
-    Fire = 3,
-    Berries = 4,
-    EasyAnimal = 5,
-    Bamboo = 6,
-    Barrel = 7,
-};
 
 class WorldTarget final : public Component, public IOutlineTarget, public Cloneable {
 public:

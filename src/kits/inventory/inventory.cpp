@@ -37,7 +37,10 @@ int ItemCollection::GetItemAmount(const Item& item) const {
 }
 
 int ItemCollection::AddableAmount(const Item&, int amount) const {
-    return std::max(amount, 0);
+    if (!capacity) return std::max(amount, 0);
+    int held = 0;
+    for (const ItemStack& stack : stacks) held += stack.amount;
+    return std::clamp(std::min(amount, *capacity - held), 0, std::max(amount, 0));
 }
 
 int ItemCollection::AddItem(const Item& item, int amount, const ItemCollection* source) {

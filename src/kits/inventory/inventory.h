@@ -83,8 +83,12 @@ public:
     int GetItemAmount(const Item& item) const;
     bool HasItem(const ItemDefinition& definition, int amount = 1) const { return GetItemAmount(definition) >= amount; }
 
-    // How many of these it would take: all of them in a plain collection.
+    // How many of these it would take: all of them in a plain collection, up to its capacity if it has one.
     virtual int AddableAmount(const Item& item, int amount) const;
+    // Room for so many items in all, for those that ask before they add: AddItem still takes whatever it is given, so
+    // that nothing that arrives unasked is lost.
+    std::optional<int> Capacity() const { return capacity; }
+    void SetCapacity(std::optional<int> value) { capacity = value; }
     bool CanAddItem(const Item& item, int amount) const { return amount > 0 && AddableAmount(item, amount) == amount; }
 
     // Takes what it can and gives how many. Joins a stack of an equal item, unless the item is unique: then each one
@@ -123,6 +127,7 @@ private:
     void Updated();
 
     std::string name;
+    std::optional<int> capacity;
     CollectionPurpose purpose;
     Inventory* owner = nullptr;
     std::vector<ItemStack> stacks;

@@ -5,10 +5,13 @@
 #include "game/inventory/craft/craft_view.h"
 #include "game/inventory/hotbar/hotbar_view.h"
 #include "game/inventory/loot/loot_inventory_view.h"
+#include "game/inventory/machines/craft_machine_view.h"
+#include "game/inventory/machines/recipes_popup.h"
 #include "game/inventory/monitor/inventory_monitor.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/inventory/window/player_inventory_view.h"
 #include "game/inventory/window/quantity_picker.h"
+#include "game/player/cursors/craft_machine_cursor.h"
 #include "game/player/cursors/cursor_view_controllers.h"
 #include "game/player/death/death_view.h"
 #include "game/player/hints/tool_hints.h"
@@ -17,6 +20,9 @@
 #include "game/player/leveling/experience_view.h"
 #include "game/player/talents/player_attributes_view.h"
 #include "game/player/talents/talents_button.h"
+#include "game/quests/panel/quests_messages.h"
+#include "game/quests/screens/quests_button.h"
+#include "game/quests/screens/quests_view.h"
 #include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/map/map_view.h"
 #include "game/shell/menu/main_menu.h"
@@ -65,6 +71,10 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
                                                                       Window),
         ViewRow<QuestionPopupView, QuestionPopupViewController>(Id::QuestionPopup, ViewID::QuestionPopup, Popup),
+        ViewRow<InteractCursorView, CraftMachineCursorViewController>(Id::CraftMachineCursor, ViewID::InteractCursor,
+                                                                      Base),
+        ViewRow<CraftMachineView, CraftMachineViewController>(Id::CraftMachine, ViewID::CraftMachine, Window),
+        ViewRow<RecipesPopupView, RecipesPopupViewController>(Id::RecipesPopup, ViewID::RecipesPopup, Popup),
         ViewRow<DeathView, DeathViewController>(Id::Death, ViewID::Death, Popup),
         ViewRow<QuantityPickerPopupView, QuantityPickerPopupViewController>(Id::QuantityPickerPopup,
                                                                             ViewID::QuantityPickerPopup, Popup),
@@ -74,8 +84,12 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                 ButtonsSafeArea),
         ViewRow<CoinsView, CoinsViewController>(Id::Coins, ViewID::Coins, ButtonsSafeArea),
         ViewRow<BuildingHealthView, BuildingHealthViewController>(Id::BuildingHealth, ViewID::BuildingHealth, Base),
+        ViewRow<QuestsView, QuestsViewController>(Id::Quests, ViewID::Quests, Window),
+        ViewRow<QuestsButtonView, QuestsButtonViewController>(Id::QuestsButton, ViewID::QuestsButton, ButtonsSafeArea),
         ViewRow<SleepView, SleepViewController>(Id::Sleep, ViewID::Sleep, Popup),
         ViewRow<InteractCursorView, SleepCursorViewController>(Id::SleepCursor, ViewID::InteractCursor, Base),
+        ViewRow<ActivateByItemsCursorView, ActivateByItemsCursorViewController>(Id::ActivateByItemsCursor,
+                                                                                ViewID::ActivateByItemsCursor, Base),
         ViewRow<SettingsView, SettingsViewController>(Id::Settings, ViewID::Settings, Window),
         ViewRow<SettingsButtonView, SettingsButtonViewController>(Id::SettingsButton, ViewID::SettingsButton,
                                                                   ButtonsSafeArea),
@@ -91,9 +105,12 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<ToolHintView, ToolHintViewController>(Id::ToolHint, ViewID::ToolHint, Base),
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),
+        ViewRow<QuestsMessagesView, QuestsMessagesViewController>(Id::QuestsMessages, ViewID::QuestsMessages,
+                                                                  ButtonsSafeArea),
         ViewRow<MapButtonView, MapButtonViewController>(Id::MapButton, ViewID::MapButton, ButtonsSafeArea),
         ViewRow<MapView, MapViewController>(Id::Map, ViewID::Map, Window),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
+        ViewRow<InteractCursorView, SwitchCursorViewController>(Id::PuzzleSwitchCursor, ViewID::InteractCursor, Base),
     };
     return rows;
 }

@@ -3,11 +3,14 @@
 #include "engine/core/time.h"
 #include "game/inventory/loot/loot_view.h"
 #include "game/world/enemies/enemies_model.h"
+#include "game/world/puzzles/item_gates.h"
+#include "game/world/puzzles/puzzle_switches.h"
 #include "game/world/scenes/dungeon_saves.h"
 #include "game/world/scenes/scene_passages.h"
 #include "game/world/spawners/loot_box_spawner.h"
 #include "game/world/spawners/player_inventory.h"
 #include "kits/inventory/interactable.h"
+#include "kits/localization/localization.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +36,35 @@ void LootCursorViewController::Act() {
     if (!inventory) return;
     if (auto* spawner = node.FindAbove<LootBoxSpawner>()) spawner->PreOpen();
     Models().lootViewModel->ShowLootView(*inventory, node.Get<LootObjectSettings>());
+}
+
+void SwitchCursorViewController::Act() {
+    const Ref<InteractionObject> object = Data().interactionObject;
+    if (!object) return;
+    if (auto* puzzleSwitch = object->GetNode().Get<PuzzleSwitch>()) puzzleSwitch->Switch();
+}
+
+void ActivateByItemsCursorViewController::Show() {
+    const Ref<InteractionObject> object = Data().interactionObject;
+    gate = object ? object->GetNode().Get<ActivateByItems>() : nullptr;
+    Inventory* inventory = FindPlayerInventory();
+    if (inventory) View().craftIngredientsView->Initialize(*inventory);
+    View().messageText->SetText(gate ? Localization::Instance().Text("Other Table", gate->Message()) : "");
+    RefreshIngredients();
+    subscriptions.Add(View().OnPointerDown, this, &ActivateByItemsCursorViewController::Act);
+    if (inventory)
+        subscriptions.Add(inventory->MainItemCollection().OnUpdate, this,
+                          &ActivateByItemsCursorViewController::RefreshIngredients);
+    subscriptions.Add(Models().interactionCursorsModel->OnInteractionTap, this,
+                      &ActivateByItemsCursorViewController::Act);
+}
+
+void ActivateByItemsCursorViewController::Act() const {
+    if (gate) gate->TryActivate();
+}
+
+void ActivateByItemsCursorViewController::RefreshIngredients() const {
+    View().craftIngredientsView->UpdateIngredients(gate ? gate->RequiredItems() : std::span<const ItemAmount>{});
 }
 
 void DungeonEntranceCursorViewController::Show() {

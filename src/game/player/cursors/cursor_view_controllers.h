@@ -6,6 +6,7 @@
 #include "game/framework/views/view_controller.h"
 #include "game/player/cursors/cursor_views.h"
 #include "game/player/cursors/interaction_cursors_model.h"
+#include "game/world/puzzles/item_gates.h"
 
 #include <array>
 
@@ -24,6 +25,8 @@ struct CursorData : IDataViewController {
 using PickupCursorDataViewController = CursorData<InteractionObjectID::Pickup>;
 using LootCursorDataViewController = CursorData<InteractionObjectID::Loot>;
 using DungeonEntranceCursorDataViewController = CursorData<InteractionObjectID::DungeonEntrance>;
+using SwitchCursorDataViewController = CursorData<InteractionObjectID::PuzzleSwitch>;
+using ActivateByItemsCursorDataViewController = CursorData<InteractionObjectID::ActivateByItems>;
 
 // The shape of every cursor that acts: a press on it and a tap on the touch pad do the same one thing, for as long as
 // it is shown.
@@ -56,6 +59,24 @@ public:
 
 private:
     void Act() override;
+};
+
+// Throws the lever or presses the plate that is aimed at.
+class SwitchCursorViewController final : public ActingCursorViewController<SwitchCursorDataViewController> {
+    void Act() override;
+};
+
+// Shows what a gate asks for against what the player holds, and opens it when all of it is there.
+class ActivateByItemsCursorViewController final
+    : public ViewControllerBase<ActivateByItemsCursorView, ActivateByItemsCursorDataViewController> {
+private:
+    void Show() override;
+    void Hide() override {}
+
+    void Act() const;
+    void RefreshIngredients() const;
+
+    Ref<ActivateByItems> gate;
 };
 
 // Only tells: how long until the dungeon behind the door is fresh again, or that nothing lies behind it yet.

@@ -16,4 +16,13 @@ void InteractCursorView::PointerUp(const Pointer&) {
     if (target) target->tone = Tone::Normal;
 }
 
+void ActivateByItemsCursorView::PointerDown(const Pointer& pointer) {
+    if (target) target->tone = Tone::Pressed;
+    OnPointerDown.Raise(pointer);
+}
+
+void ActivateByItemsCursorView::PointerUp(const Pointer&) {
+    if (target) target->tone = Tone::Normal;
+}
+
 } // namespace Tolvan

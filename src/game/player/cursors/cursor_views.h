@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_handlers.h"
 #include "game/framework/views/view.h"
+#include "game/inventory/craft/craft_view.h"
 #include "game/player/aim/interaction_object.h"
 
 #include <utility>
@@ -24,6 +25,20 @@ public:
     Ref<Element> target;
 
     void ShowLook(InteractionObjectID kind) const;
+
+    Event<const Pointer&> OnPointerDown;
+
+private:
+    void PointerDown(const Pointer& pointer) override;
+    void PointerUp(const Pointer& pointer) override;
+};
+
+// The items that a gate asks for, and what it says. The whole of it takes a press.
+class ActivateByItemsCursorView final : public ViewBase, public IPressHandler {
+public:
+    Ref<CraftIngredientsView> craftIngredientsView;
+    Ref<Label> messageText;
+    Ref<Element> target;
 
     Event<const Pointer&> OnPointerDown;
 

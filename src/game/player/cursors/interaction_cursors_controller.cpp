@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/player/aim/outline_model.h"
 #include "game/player/aim/raycast_model.h"
+#include "game/player/cursors/craft_machine_cursor.h"
 #include "game/player/cursors/cursor_view_controllers.h"
 #include "game/world/sleep/sleep_cursor.h"
 #include "game/world/spawners/player_inventory.h"
@@ -79,7 +80,9 @@ void InteractionCursorsController::ShowCursor() {
     InteractionObject* object = Models().raycastModel->IsInDistance() ? interactionObject.Get() : nullptr;
     const InteractionObjectID kind = object ? object->InteractionObjectID() : InteractionObjectID::None;
     const bool isDefault = kind != InteractionObjectID::Pickup && kind != InteractionObjectID::Loot &&
-                           kind != InteractionObjectID::DungeonEntrance && kind != InteractionObjectID::Sleep;
+                           kind != InteractionObjectID::DungeonEntrance && kind != InteractionObjectID::Sleep &&
+                           kind != InteractionObjectID::CraftMachine && kind != InteractionObjectID::PuzzleSwitch &&
+                           kind != InteractionObjectID::ActivateByItems;
     if (isDefault)
         if (IView* shown = cursorView.Get(); shown && Views().IsShownAs(shown, ViewConfigID::DefaultCursor)) return;
 
@@ -96,6 +99,16 @@ void InteractionCursorsController::ShowCursor() {
         break;
     case InteractionObjectID::DungeonEntrance:
         cursorView.Show(ViewConfigID::DungeonEntranceCursor, nullptr, DungeonEntranceCursorDataViewController(object));
+        break;
+    case InteractionObjectID::CraftMachine:
+        cursorView.Show(ViewConfigID::CraftMachineCursor, nullptr,
+                        CraftMachineCursorDataViewController(object->GetNode().Get<CraftMachine>()));
+        break;
+    case InteractionObjectID::PuzzleSwitch:
+        cursorView.Show(ViewConfigID::PuzzleSwitchCursor, nullptr, SwitchCursorDataViewController(object));
+        break;
+    case InteractionObjectID::ActivateByItems:
+        cursorView.Show(ViewConfigID::ActivateByItemsCursor, nullptr, ActivateByItemsCursorDataViewController(object));
         break;
     default: cursorView.Show(ViewConfigID::DefaultCursor); break;
     }

@@ -2,8 +2,10 @@
 
 #include "game/framework/game_pause_model.h"
 #include "game/framework/models_holder.h"
+#include "game/inventory/machines/craft_machine_model.h"
 #include "game/player/bars/bar_models.h"
 #include "game/tutorial/tutorial_model.h"
+#include "kits/localization/localization.h"
 
 namespace Tolvan {
 
@@ -65,6 +67,15 @@ void MainMenuViewController::OpenTab(MainMenuTabs tab) {
     const ViewConfigID window = TabWindow(tab);
     if (window != ViewConfigID::None && ViewsMapper::GetConfigData(window))
         openTabView.Show(window, View().subViewsContainer.Get());
+    // The machine's tab wears the machine's own icon and name.
+    if (const auto machineTab = View().tabButtons.find(MainMenuTabs::CraftMachine);
+        tab == MainMenuTabs::CraftMachine && machineTab != View().tabButtons.end()) {
+        const CraftMachine* machine = Models().craftMachineViewModel->GetCraftMachine();
+        const TabsButtonView& button = *machineTab->second;
+        if (button.iconImage) button.SetIcon(machine ? machine->MachineIcon() : Sprite{});
+        if (machine && button.text)
+            button.SetText(Localization::Instance().Text("Other Table", machine->MachineName()));
+    }
 }
 
 void ActivateMainMenuViewController::Enabled() {
