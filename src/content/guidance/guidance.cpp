@@ -2,6 +2,7 @@
 
 #include "content/scenes/main_scene_builder.h"
 #include "engine/ui/sprite.h"
+#include "game/guidance/main_quests_world_targets_controller.h"
 #include "game/guidance/pointers_view.h"
 #include "game/guidance/world_targets_controller.h"
 #include "game/shell/map/map_controller.h"
@@ -33,6 +34,7 @@ void AddGuidance(MainSceneBuilder& scene) {
     scene.AddController<WorldTargetsController>(ControllerID::WorldTargets);
     scene.AddController<MapController>(ControllerID::Map);
     scene.AddController<ActivateMapButtonController>(ControllerID::ActivateMapButton);
+    scene.AddController<MainQuestsWorldTargetsController>(ControllerID::MainQuestsWorldTargets);
 }
 
 WorldTarget& AddWorldTarget(Node& node, WorldTargetType type, std::vector<Ref<MeshRenderer>> renderers, float lift) {
