@@ -15,6 +15,7 @@
 #include "stage/walker.h"
 #include "support/building.h"
 #include "support/hud.h"
+#include "support/item_panels.h"
 
 #include <cmath>
 #include <map>
@@ -61,27 +62,7 @@ protected:
     // Opens the chest under the loot cursor and moves the whole stack of the item into it from the bag.
     static void PutInChest(std::string_view item) {
         auto& window = ShownView<LootInventoryView>(ViewConfigID::LootInventory);
-        for (const Ref<ItemViewSlot>& slot : window.PlayerInventorySlotsContainers().slots)
-            if (const ItemInfo& info = slot->itemView->GetItemInfo();
-                info.Definition() && info.Definition()->name == item) {
-                Tap(*slot);
-                break;
-            }
-        for (const MyActionButton* button : window.actionPanel->ActiveButtons())
-            if (button->button->Text() == "Move") {
-                Tap(*button->button);
-                break;
-            }
-        RunFrames();
-        if (Views().IsShow(ViewConfigID::QuantityPickerPopup))
-            for (const Ref<ButtonView>& button : ShownView<QuantityPickerPopupView>(ViewConfigID::QuantityPickerPopup)
-                                                     .GetNode()
-                                                     .FindAllBelow<ButtonView>())
-                if (button->text && button->Text() == "OK") {
-                    Tap(*button);
-                    break;
-                }
-        RunFrames();
+        ActOnAll(window.PlayerInventorySlotsContainers(), *window.actionPanel, item, "Move");
     }
 
     static Goods Held(const Inventory& inventory) {

@@ -12,6 +12,7 @@
 #include "kits/localization/localization.h"
 #include "support/adverts.h"
 #include "support/building.h"
+#include "support/item_panels.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
@@ -52,32 +53,8 @@ protected:
         RunFrames(2);
     }
 
-    static ItemViewSlot& SlotOf(const InventoryGrid& grid, std::string_view item) {
-        for (const Ref<ItemViewSlot>& slot : grid.slots)
-            if (const ItemDefinition* shown = slot->itemView->GetItemInfo().Definition(); shown && shown->name == item)
-                return *slot;
-        Fail("the grid shows no such item");
-    }
-
-    // Tapped in the bag, and moved into the machine by the panel's Move, all of it.
     static void MoveIn(std::string_view item) {
-        Tap(SlotOf(Window().PlayerInventorySlotsContainers(), item));
-        RunFrames();
-        for (const MyActionButton* button : Window().actionPanel->ActiveButtons())
-            if (button->button->Text() == "Move") {
-                Tap(*button->button);
-                break;
-            }
-        RunFrames();
-        if (Views().IsShow(ViewConfigID::QuantityPickerPopup))
-            for (const Ref<ButtonView>& button : ShownView<QuantityPickerPopupView>(ViewConfigID::QuantityPickerPopup)
-                                                     .GetNode()
-                                                     .FindAllBelow<ButtonView>())
-                if (button->text && button->Text() == "OK") {
-                    Tap(*button);
-                    break;
-                }
-        RunFrames();
+        ActOnAll(Window().PlayerInventorySlotsContainers(), *Window().actionPanel, item, "Move");
     }
 
     static void TakeResults() {

@@ -9,6 +9,7 @@
 #include "kits/inventory/item_pickup.h"
 #include "kits/inventory/item_register.h"
 #include "kits/localization/localization.h"
+#include "support/item_panels.h"
 #include "support/screen_test.h"
 
 namespace Tolvan {
@@ -94,26 +95,10 @@ protected:
         return names;
     }
 
-    static void TapAction(const ItemActionPanel& panel, std::string_view name) {
-        for (const MyActionButton* button : panel.ActiveButtons())
-            if (button->button->Text() == name) return Tap(*button->button);
-        Fail("the panel does not offer it");
-    }
-
-    static QuantityPickerPopupView& Popup() {
-        return ShownView<QuantityPickerPopupView>(ViewConfigID::QuantityPickerPopup);
-    }
-
-    static void TapPopup(std::string_view answer) {
-        for (const Ref<ButtonView>& button : Popup().GetNode().FindAllBelow<ButtonView>())
-            if (button->text && button->Text() == answer) return Tap(*button);
-        Fail("the popup has no such button");
-    }
-
     // Types the amount into the popup's field, over what it shows.
     static void TypeAmount(int amount) {
-        Tap(*Popup().amountInputField);
-        for (std::size_t i = 0; i < Popup().amountInputField->Text().size() + 1; ++i) {
+        Tap(*AmountPopup().amountInputField);
+        for (std::size_t i = 0; i < AmountPopup().amountInputField->Text().size() + 1; ++i) {
             Input::Instance().Feed(Key::Backspace, true);
             RunFrames();
             Input::Instance().Feed(Key::Backspace, false);
@@ -180,9 +165,9 @@ TEST_F(LootWindowTest, ABlockingContainerRefusesWhatIsDraggedOrMovedInButGivesWh
     EXPECT_THAT(Offered(*Window().actionPanel), ElementsAre("Move", "Drop"));
     EXPECT_EQ(BagGrid().SelectedSlot(), nullptr);
     TapAction(*Window().actionPanel, "Move");
-    EXPECT_EQ(Popup().amountInputField->Text(), "3");
+    EXPECT_EQ(AmountPopup().amountInputField->Text(), "3");
     TypeAmount(2);
-    TapPopup("OK");
+    TapAmountPopup("OK");
     EXPECT_FALSE(Views().IsShow(ViewConfigID::QuantityPickerPopup));
     EXPECT_THAT(Held(Bag()), ElementsAre(std::pair{"Wood", 4}, std::pair{"Rope", 2}));
     EXPECT_THAT(Held(crate), ElementsAre(std::pair{"Rope", 1}, std::pair{"Stone", 2}));
@@ -210,27 +195,27 @@ TEST_F(LootWindowTest, DropAsksHowManyAndNeverTakesMoreThanIsStillThere) {
     };
 
     dropFromGrid();
-    EXPECT_EQ(Popup().amountInputField->Text(), "5");
+    EXPECT_EQ(AmountPopup().amountInputField->Text(), "5");
     TypeAmount(2);
-    TapPopup("OK");
+    TapAmountPopup("OK");
     EXPECT_EQ(Bag().GetItemAmount(Named("Stone")), 3);
     ASSERT_EQ(Pickups().size(), 1u);
     EXPECT_EQ(Pickups()[0]->Amount(), 2);
 
     // A cancelled question drops nothing, then or later, when the same popup answers another.
     dropFromGrid();
-    TapPopup("Cancel");
+    TapAmountPopup("Cancel");
     dropFromGrid();
-    EXPECT_EQ(Popup().amountInputField->Text(), "3");
+    EXPECT_EQ(AmountPopup().amountInputField->Text(), "3");
     TypeAmount(1);
-    TapPopup("OK");
+    TapAmountPopup("OK");
     EXPECT_EQ(Bag().GetItemAmount(Named("Stone")), 2);
     ASSERT_EQ(Pickups().size(), 2u);
 
     // What went elsewhere while the question was open cannot be dropped.
     dropFromGrid();
     Bag().MainItemCollection().RemoveItem(Named("Stone"), 1);
-    TapPopup("OK");
+    TapAmountPopup("OK");
     EXPECT_EQ(Bag().GetItemAmount(Named("Stone")), 0);
     ASSERT_EQ(Pickups().size(), 3u);
     EXPECT_EQ(Pickups()[2]->Amount(), 1);
