@@ -14,6 +14,8 @@
 #include "game/quests/world/story_objects.h"
 #include "game/world/navigation/world_navigation.h"
 
+#include <optional>
+
 namespace Tolvan {
 namespace {
 
@@ -31,13 +33,16 @@ void AddPlaceEvent(Node& parent, std::string_view eventID, Vec3 center, Vec3 siz
     trigger.detectPlayerZone = zone;
 }
 
-// Three kegs side by side against the heap.
-void AddKegs(Node& node, const MeshPtr& keg) {
+// Three kegs side by side against the heap; tinted see-through, they show where the charge goes.
+void AddKegs(Node& node, const MeshPtr& keg, std::optional<Color> seeThrough = {}) {
     for (int index = 0; index < 3; ++index) {
         Node& one = node.AddChild("Keg");
         one.SetLocalPosition({0.45f * static_cast<float>(index - 1), 0, 0});
         one.SetLocalScale(Vec3{1.6f});
-        one.Add<MeshRenderer>(keg);
+        auto& renderer = one.Add<MeshRenderer>(keg);
+        if (!seeThrough) continue;
+        renderer.shading = Shading::Translucent;
+        renderer.tint = *seeThrough;
     }
 }
 
@@ -87,11 +92,7 @@ void AddCharge(Node& root, Node& rubble, const HeightField& ground) {
 
     const MeshPtr keg = MakeMesh(Model::PowderKeg(Form{}).faces);
     Node& outline = charge.AddChild("Outline");
-    AddKegs(outline, keg);
-    for (const Ref<MeshRenderer>& renderer : outline.FindAllBelow<MeshRenderer>(Search::All)) {
-        renderer->shading = Shading::Translucent;
-        renderer->tint = WithAlpha(Palette::yellow, 0.45f);
-    }
+    AddKegs(outline, keg, WithAlpha(Palette::yellow, 0.4f));
     Node& kegs = charge.AddInactiveChild("Kegs");
     AddKegs(kegs, keg);
     // Apart from the charge, which is gone as soon as the story hears of the blast.
