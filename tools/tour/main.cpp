@@ -38,6 +38,7 @@ constexpr std::array topics{
     Topic{"shooting", TourShooting},
     Topic{"sleep", TourSleep},
     Topic{"store", TourStore},
+    Topic{"story", TourStory},
     Topic{"talents", TourTalents},
 };
 

@@ -56,6 +56,7 @@ void TourScreens(const Tour& tour);
 void TourShooting(const Tour& tour);
 void TourSleep(const Tour& tour);
 void TourStore(const Tour& tour);
+void TourStory(const Tour& tour);
 void TourTalents(const Tour& tour);
 
 } // namespace Tolvan

@@ -6,6 +6,7 @@
 #include "content/island/pools.h"
 #include "content/models/rocks.h"
 #include "content/models/ruins.h"
+#include "content/quests/story_world.h"
 #include "content/scenes/dungeon_doors.h"
 #include "content/shapes/palette.h"
 #include "content/world/chests.h"
@@ -153,6 +154,7 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
             Node& prop = AddProp(props, island, placement);
             if (placement.kind == PropKind::Temple) AddIdolEye(prop, island, aroundPlayer);
             if (placement.kind == PropKind::Waterfall) AddSpray(prop);
+            if (placement.kind == PropKind::Rubble) AddStoryWorld(root, prop, *island.Ground());
             if (placement.kind == PropKind::Campfire)
                 AddWorldTarget(prop, WorldTargetType::Fire, {prop.Get<MeshRenderer>()}, 1.4f);
         }

@@ -61,6 +61,7 @@ void BuildInteractCursorView(Element& root) {
         {InteractionObjectID::CraftMachine, AddLook(target, "CraftMachine", "anvil", UiText("Key_Use"))},
         {InteractionObjectID::Sleep, AddLook(target, "Sleep", "bed", UiText("Key_Sleep"))},
         {InteractionObjectID::PuzzleSwitch, AddLook(target, "Switch", "lever", UiText("Key_Switch"))},
+        {InteractionObjectID::MainQuest, AddLook(target, "MainQuest", "flame", UiText("Key_Use"))},
     };
 }
 

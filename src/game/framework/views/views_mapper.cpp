@@ -23,6 +23,7 @@
 #include "game/quests/panel/quests_messages.h"
 #include "game/quests/screens/quests_button.h"
 #include "game/quests/screens/quests_view.h"
+#include "game/quests/world/main_quest_cursor.h"
 #include "game/shell/controls/controll_buttons_view.h"
 #include "game/shell/map/map_view.h"
 #include "game/shell/menu/main_menu.h"
@@ -111,6 +112,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<MapView, MapViewController>(Id::Map, ViewID::Map, Window),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
         ViewRow<InteractCursorView, SwitchCursorViewController>(Id::PuzzleSwitchCursor, ViewID::InteractCursor, Base),
+        ViewRow<InteractCursorView, MainQuestInteractableCursorViewController>(Id::MainQuestInteractableCursor,
+                                                                               ViewID::InteractCursor, Base),
     };
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "game/player/aim/raycast_model.h"
 #include "game/player/cursors/craft_machine_cursor.h"
 #include "game/player/cursors/cursor_view_controllers.h"
+#include "game/quests/world/main_quest_cursor.h"
 #include "game/world/sleep/sleep_cursor.h"
 #include "game/world/spawners/player_inventory.h"
 
@@ -82,7 +83,7 @@ void InteractionCursorsController::ShowCursor() {
     const bool isDefault = kind != InteractionObjectID::Pickup && kind != InteractionObjectID::Loot &&
                            kind != InteractionObjectID::DungeonEntrance && kind != InteractionObjectID::Sleep &&
                            kind != InteractionObjectID::CraftMachine && kind != InteractionObjectID::PuzzleSwitch &&
-                           kind != InteractionObjectID::ActivateByItems;
+                           kind != InteractionObjectID::ActivateByItems && kind != InteractionObjectID::MainQuest;
     if (isDefault)
         if (IView* shown = cursorView.Get(); shown && Views().IsShownAs(shown, ViewConfigID::DefaultCursor)) return;
 
@@ -109,6 +110,10 @@ void InteractionCursorsController::ShowCursor() {
         break;
     case InteractionObjectID::ActivateByItems:
         cursorView.Show(ViewConfigID::ActivateByItemsCursor, nullptr, ActivateByItemsCursorDataViewController(object));
+        break;
+    case InteractionObjectID::MainQuest:
+        cursorView.Show(ViewConfigID::MainQuestInteractableCursor, nullptr,
+                        MainQuestInteractableCursorDataViewController(object));
         break;
     default: cursorView.Show(ViewConfigID::DefaultCursor); break;
     }
