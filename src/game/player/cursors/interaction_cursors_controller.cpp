@@ -80,42 +80,35 @@ void InteractionCursorsController::Frame() {
 void InteractionCursorsController::ShowCursor() {
     InteractionObject* object = Models().raycastModel->IsInDistance() ? interactionObject.Get() : nullptr;
     const InteractionObjectID kind = object ? object->InteractionObjectID() : InteractionObjectID::None;
-    const bool isDefault = kind != InteractionObjectID::Pickup && kind != InteractionObjectID::Loot &&
-                           kind != InteractionObjectID::DungeonEntrance && kind != InteractionObjectID::Sleep &&
-                           kind != InteractionObjectID::CraftMachine && kind != InteractionObjectID::PuzzleSwitch &&
-                           kind != InteractionObjectID::ActivateByItems && kind != InteractionObjectID::MainQuest;
-    if (isDefault)
-        if (IView* shown = cursorView.Get(); shown && Views().IsShownAs(shown, ViewConfigID::DefaultCursor)) return;
-
-    cursorView.Hide();
+    const auto show = [&](ViewConfigID config, const auto& record) {
+        cursorView.Hide();
+        cursorView.Show(config, nullptr, record);
+    };
     switch (kind) {
-    case InteractionObjectID::Pickup:
-        cursorView.Show(ViewConfigID::PickupCursor, nullptr, PickupCursorDataViewController(object));
-        break;
-    case InteractionObjectID::Loot:
-        cursorView.Show(ViewConfigID::LootCursor, nullptr, LootCursorDataViewController(object));
-        break;
-    case InteractionObjectID::Sleep:
-        cursorView.Show(ViewConfigID::SleepCursor, nullptr, SleepCursorDataViewController(object));
-        break;
+    case InteractionObjectID::Pickup: show(ViewConfigID::PickupCursor, PickupCursorDataViewController(object)); break;
+    case InteractionObjectID::Loot: show(ViewConfigID::LootCursor, LootCursorDataViewController(object)); break;
+    case InteractionObjectID::Sleep: show(ViewConfigID::SleepCursor, SleepCursorDataViewController(object)); break;
     case InteractionObjectID::DungeonEntrance:
-        cursorView.Show(ViewConfigID::DungeonEntranceCursor, nullptr, DungeonEntranceCursorDataViewController(object));
+        show(ViewConfigID::DungeonEntranceCursor, DungeonEntranceCursorDataViewController(object));
         break;
     case InteractionObjectID::CraftMachine:
-        cursorView.Show(ViewConfigID::CraftMachineCursor, nullptr,
-                        CraftMachineCursorDataViewController(object->GetNode().Get<CraftMachine>()));
+        show(ViewConfigID::CraftMachineCursor,
+             CraftMachineCursorDataViewController(object->GetNode().Get<CraftMachine>()));
         break;
     case InteractionObjectID::PuzzleSwitch:
-        cursorView.Show(ViewConfigID::PuzzleSwitchCursor, nullptr, SwitchCursorDataViewController(object));
+        show(ViewConfigID::PuzzleSwitchCursor, SwitchCursorDataViewController(object));
         break;
     case InteractionObjectID::ActivateByItems:
-        cursorView.Show(ViewConfigID::ActivateByItemsCursor, nullptr, ActivateByItemsCursorDataViewController(object));
+        show(ViewConfigID::ActivateByItemsCursor, ActivateByItemsCursorDataViewController(object));
         break;
     case InteractionObjectID::MainQuest:
-        cursorView.Show(ViewConfigID::MainQuestInteractableCursor, nullptr,
-                        MainQuestInteractableCursorDataViewController(object));
+        show(ViewConfigID::MainQuestInteractableCursor, MainQuestInteractableCursorDataViewController(object));
         break;
-    default: cursorView.Show(ViewConfigID::DefaultCursor); break;
+    default:
+        if (IView* shown = cursorView.Get(); shown && Views().IsShownAs(shown, ViewConfigID::DefaultCursor)) return;
+        cursorView.Hide();
+        cursorView.Show(ViewConfigID::DefaultCursor);
+        break;
     }
 }
 
