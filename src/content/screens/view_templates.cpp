@@ -19,6 +19,7 @@
 #include "content/shell/settings.h"
 #include "content/sky/sleep.h"
 #include "content/store/store_screens.h"
+#include "content/tutorial/tutorial_screens.h"
 
 namespace Tolvan {
 namespace {
@@ -76,6 +77,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::Quests, From(BuildQuestsView)},
         {ViewID::QuestsButton, From(BuildQuestsButtonView)},
         {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
+        {ViewID::TutorialMessages, From(BuildTutorialMessagesView)},
     };
 }
 

@@ -35,6 +35,7 @@
 #include "game/store/screens/purchase_result_popup.h"
 #include "game/store/screens/store_buttons.h"
 #include "game/store/screens/store_view.h"
+#include "game/tutorial/hints/tutorial_messages_view.h"
 #include "game/world/building/building_health_view.h"
 #include "game/world/building/place_building_view.h"
 #include "game/world/enemies/enemy_health_view.h"
@@ -106,6 +107,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<ToolHintView, ToolHintViewController>(Id::ToolHint, ViewID::ToolHint, Base),
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),
+        ViewRow<TutorialMessagesView, TutorialMessagesViewController>(Id::TutorialMessages, ViewID::TutorialMessages,
+                                                                      Window),
         ViewRow<QuestsMessagesView, QuestsMessagesViewController>(Id::QuestsMessages, ViewID::QuestsMessages,
                                                                   ButtonsSafeArea),
         ViewRow<MapButtonView, MapButtonViewController>(Id::MapButton, ViewID::MapButton, ButtonsSafeArea),
