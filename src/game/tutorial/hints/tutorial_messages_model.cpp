@@ -9,7 +9,7 @@ Vec2 TutorialMessagesModel::GetPositionInCanvas(const Element& uiElementTransfor
     if (layer == Views().layers.end() || !layer->second) return Vec2{0};
     const Element* container = layer->second->Get<Element>();
     if (!container) return Vec2{0};
-    return container->ToLocal(uiElementTransform.ScreenPosition());
+    return container->ToLocal(uiElementTransform.ScreenRect().Center());
 }
 
 } // namespace Tolvan

@@ -49,8 +49,9 @@ public:
 
     void HideMessage() const { OnHideMessage.Raise(); }
 
-    // The element's pivot as a point of the layer's container, measured from its middle; (0, 0) for a layer that the
-    // views system has no container for.
+    // The middle of the element as a point of the layer's container, measured from the container's middle: elements are
+    // pinned by a corner as often as not, so their pivots are no place to point at. (0, 0) for a layer that the views
+    // system has no container for.
     static Vec2 GetPositionInCanvas(const Element& uiElementTransform, LayerID layerID);
 
     Event<const std::string&, Vec2, LayerID, bool, Element*> OnShowMessage;

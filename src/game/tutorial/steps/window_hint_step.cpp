@@ -1,6 +1,7 @@
 #include "game/tutorial/steps/window_hint_step.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "game/framework/models_holder.h"
 #include "game/inventory/craft/craft_model.h"
 #include "game/inventory/craft/craft_view.h"
@@ -240,7 +241,9 @@ void WindowHintStep::ShowInventoryTabButtonPointer() {
 
 void WindowHintStep::ShowInventoryButtonPointer() {
     if (!IsActive()) return;
-    InventoryButtonView* button = InventoryButton();
+    InventoryButtonView* view = InventoryButton();
+    // The view fills its layer; the button is inside it.
+    const Button* button = view ? view->GetNode().FindBelow<Button>() : nullptr;
     if (!button) return Log::Error("Can't find InventoryButtonView");
     ShowButtonPointer(ElementOf(*button), "Key_Tutorial_Open_Inventory");
 }
