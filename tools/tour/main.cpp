@@ -40,6 +40,7 @@ constexpr std::array topics{
     Topic{"store", TourStore},
     Topic{"story", TourStory},
     Topic{"talents", TourTalents},
+    Topic{"tutorial", TourTutorial},
 };
 
 } // namespace

@@ -12,13 +12,17 @@ protected:
     HintsTest() {
         Show();
         target.Pin(Spot::center, {200, 100}, {300, 200});
+        target.takesTouches = true;
         RunFrames();
     }
 
     static TutorialMessagesModel& Hub() { return *Models().tutorialMessagesModel; }
     static std::span<const Ref<IView>> Bubbles() { return Views().ActiveViews(ViewConfigID::TutorialMessages); }
     static TutorialMessagesView& Bubble() { return ShownView<TutorialMessagesView>(ViewConfigID::TutorialMessages); }
-    static bool IsOn(const Ref<Element>& element) { return element->GetNode().IsActiveInTree(); }
+    template <class T>
+    static bool IsOn(const Ref<T>& part) {
+        return part->GetNode().IsActiveInTree();
+    }
     static const Canvas* CanvasOf(const Element& element) { return element.GetNode().Get<Canvas>(); }
     static int WindowOrder() { return Views().layers.at(LayerID::Window)->Get<Canvas>()->sortingOrder; }
 

@@ -35,12 +35,19 @@ Rect RectIn(const Element& view, const Element& element) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-// The wanted place if the text there keeps clear of the rectangle, or else the first of a few others that does: the
-// other half of the screen, the top, the bottom, then the sides.
+// The wanted place if the text there keeps clear of the rectangle, or else the first of a few others that does: beside
+// the rectangle, the other half of the screen, the top, the bottom, then the sides.
 Vec2 ClearPlace(Vec2 wanted, Vec2 size, const Rect& keepOut, Vec2 room) {
     const Vec2 reach = glm::max(room * 0.5f - size * 0.5f - Vec2{clearance}, Vec2{0});
-    const std::array candidates{
-        wanted, Vec2{wanted.x, -wanted.y}, Vec2{0, reach.y}, Vec2{0, -reach.y}, Vec2{-reach.x, 0}, Vec2{reach.x, 0}};
+    const float beside = size.x * 0.5f + 2 * clearance;
+    const std::array candidates{wanted,
+                                Vec2{keepOut.max.x + beside, wanted.y},
+                                Vec2{keepOut.min.x - beside, wanted.y},
+                                Vec2{wanted.x, -wanted.y},
+                                Vec2{0, reach.y},
+                                Vec2{0, -reach.y},
+                                Vec2{-reach.x, 0},
+                                Vec2{reach.x, 0}};
     for (Vec2 candidate : candidates) {
         candidate = glm::clamp(candidate, -reach, reach);
         if (!Around(candidate, size, Spot::center).Overlaps(keepOut.Grown(clearance))) return candidate;
@@ -103,7 +110,7 @@ void TutorialMessagesViewController::ShowText(const TutorialMessagesViewData& da
     const auto keepClearOf = [&keepOut](const Rect& rect) { keepOut = keepOut ? Union(*keepOut, rect) : rect; };
     if (data.highlightedElement) keepClearOf(RectIn(root, *data.highlightedElement));
     for (const Ref<Element>& hand : {view.pointerHand, view.dragHand})
-        if (hand->GetNode().IsActive()) keepClearOf(RectIn(root, *hand));
+        if (hand->GetNode().IsActiveInTree()) keepClearOf(RectIn(root, *hand));
     if (data.type == MessageType::DragMessage)
         keepClearOf(Union(Around(data.dragStartPosition, Vec2{1}, Spot::center),
                           Around(data.dragEndPosition, Vec2{1}, Spot::center)));
