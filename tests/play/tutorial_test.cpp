@@ -2,7 +2,6 @@
 // drag along the drag hint, a walk to the pointer and a blow, a pick or a tap at what it points out.
 #include "engine/core/local_clock.h"
 #include "engine/core/time.h"
-#include "game/guidance/pointers_model.h"
 #include "game/guidance/pointers_view.h"
 #include "game/guidance/world_targets.h"
 #include "game/inventory/loot/loot_inventory_view.h"
@@ -23,6 +22,8 @@
 #include "support/hud.h"
 #include "support/items.h"
 #include "support/screen_test.h"
+
+#include <fmt/format.h>
 
 namespace Tolvan {
 namespace {
@@ -165,6 +166,13 @@ protected:
         RunFrames(3);
     }
 
+    static void TapOnTheDeathScreen(std::string_view button) {
+        for (const Ref<ButtonView>& view :
+             ShownView<DeathView>(ViewConfigID::Death).GetNode().FindAllBelow<ButtonView>())
+            if (view->GetNode().name == button) return Tap(*view);
+        Fail("the death screen shows no such button");
+    }
+
     // The hand presses where the drag begins, and lets go where it ends.
     static std::pair<Vec2, Vec2> WatchTheDrag(const Element& hand) {
         std::optional<Vec2> start;
@@ -239,6 +247,28 @@ TEST_F(TutorialByTouchTest, EveryStepUpToTheFireIsPlayedByTouch) {
     const WorldTarget* pointed = Pointed();
     ASSERT_NE(pointed, nullptr);
     EXPECT_EQ(pointed->Type(), WorldTargetType::Fire);
+}
+
+// Each step, from its beginning in a saved game, is cut short by a death and a restart on the beach, or by a restart of
+// the game, and then played to its end.
+TEST_F(TutorialByTouchTest, EachStepStartsAgainAfterADeathOrARestartOfTheGameAndIsPlayedToItsEnd) {
+    for (int step = 2; step <= 9; ++step) {
+        for (const bool death : {true, false}) {
+            SCOPED_TRACE(fmt::format("step {} after a {}", step, death ? "death" : "restart of the game"));
+            Progress().SetCompletedStep(step - 1);
+            Restart();
+            DoWhatTheScreenSays();
+            if (death) {
+                Models().playerHealthModel->SetHealth(0);
+                RunFrames(2);
+                TapOnTheDeathScreen("Restart");
+            } else {
+                Restart();
+            }
+            PlayStep(step);
+            ASSERT_EQ(Progress().CompletedStep(), step);
+        }
+    }
 }
 
 } // namespace

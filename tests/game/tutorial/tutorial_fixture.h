@@ -3,7 +3,9 @@
 
 #include "game/framework/views/views_system.h"
 #include "game/player/bars/bar_models.h"
+#include "game/player/death/player_death_model.h"
 #include "game/tutorial/hints/tutorial_messages_view.h"
+#include "game/tutorial/steps/gathering_steps.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/tutorial_model.h"
 #include "kits/localization/localization.h"
