@@ -39,6 +39,15 @@ protected:
         Restart();
     }
 
+    // A game of its own, with nothing but the tutorial's progress saved.
+    void FreshGameAfter(int completedStep) {
+        Engine::Instance().Quit();
+        Put("slot-1.json",
+            fmt::format(R"({{"version": 1, "records": {{"TutorialModel": "{{\"completedStep\": {}}}"}}}})",
+                        completedStep));
+        Launch();
+    }
+
     static TutorialModel& Progress() { return *Models().TutorialModel; }
     static FirstPersonView& View() { return *Top().FindBelow<FirstPersonView>(); }
     static const Node& Player() { return *Models().playerGO; }
@@ -64,12 +73,20 @@ protected:
         View().SetPitch(glm::degrees(std::atan2(-to.y, glm::length(Vec2{to.x, to.z}))));
     }
 
+    // The island's creatures are not what these tests are about.
+    static void KeepAlive() {
+        if (Models().playerHealthModel->Health() < 40) Models().playerHealthModel->ResetHealth();
+    }
+
     static void WalkTo(Vec3 place, float stopShort) {
         const Vec2 from{Player().Position().x, Player().Position().z};
         const Vec2 to{place.x, place.z};
         if (glm::distance(from, to) <= stopShort) return;
         Walker walker({from, to - glm::normalize(to - from) * stopShort});
-        for (int frame = 0; frame < 60 * 50 && walker.Steer(); ++frame) RunFrames();
+        for (int frame = 0; frame < 60 * 50 && walker.Steer(); ++frame) {
+            RunFrames();
+            KeepAlive();
+        }
     }
 
     // A press of the attack button with the view kept on the point.
@@ -131,22 +148,11 @@ protected:
                     Tap(ShownView<LootInventoryView>(ViewConfigID::LootInventory).TakeAllButtonGO());
             }
             break;
-        case WorldTargetType::Fire: {
-            // The fire that the pointer floats over.
-            Vec3 fire = thing.Position();
-            float nearest = 5;
-            for (const Ref<CraftMachine>& machine : Top().FindAllBelow<CraftMachine>())
-                if (const float away = glm::distance(machine->GetNode().Position(), thing.Position()); away < nearest)
-                    nearest = away, fire = machine->GetNode().Position();
-            // Round it a sixth at a time, until nothing else stands between.
-            static int side = 0;
-            const float angle = glm::radians(60.0f * static_cast<float>(side++ % 6));
-            WalkTo(fire + Vec3{std::sin(angle), 0, std::cos(angle)} * 1.8f, 0.2f);
-            Aim(fire + Axis::up * 0.3f);
-            RunFrames(4);
+        case WorldTargetType::Fire:
+            WalkTo(thing.Position(), 1.0f);
+            Aim(thing.Position() + Axis::up * 0.3f);
             UseAimed();
             break;
-        }
         default: Fail("the tutorial points at no such thing");
         }
     }
@@ -189,6 +195,11 @@ protected:
 
     // One thing that the screen asks for.
     static void DoWhatTheScreenSays() {
+        if (Views().IsShow(ViewConfigID::Death)) {
+            TapOnTheDeathScreen("Restart");
+            RunFrames(3);
+            return;
+        }
         TutorialMessagesView* bubble = Bubble();
         if (bubble && bubble->pointer->GetNode().IsActiveInTree()) {
             // Placing looks at the ground ahead, where the piece goes, and turns elsewhere if it cannot go there.
@@ -231,22 +242,31 @@ protected:
     static void PlayStep(int step) {
         for (int move = 0; move < 80 && Progress().CompletedStep() < step; ++move) {
             DoWhatTheScreenSays();
-            if (Models().playerHealthModel->Health() < 40) Models().playerHealthModel->ResetHealth();
+            KeepAlive();
+        }
+        if (Progress().CompletedStep() < step) {
+            const TutorialMessagesView* bubble = Bubble();
+            ADD_FAILURE() << "stuck: bubble " << (bubble ? bubble->textMessage->Text() : "none") << " pointer "
+                          << (bubble && bubble->pointer->GetNode().IsActiveInTree()) << " world "
+                          << (Pointed() ? static_cast<int>(Pointed()->Type()) : -1) << " menu "
+                          << Views().IsShow(ViewConfigID::MainMenu) << " death " << Views().IsShow(ViewConfigID::Death)
+                          << " machine " << (Pointed() && Pointed()->GetNode().Get<CraftMachine>());
         }
     }
 };
 
-TEST_F(TutorialByTouchTest, EveryStepUpToTheFireIsPlayedByTouch) {
+TEST_F(TutorialByTouchTest, EveryStepUpToTheLastIsPlayedByTouch) {
     for (int step = 2; step <= 9; ++step) {
         SCOPED_TRACE(step);
         PlayStep(step);
         ASSERT_EQ(Progress().CompletedStep(), step);
     }
-    // The last step sends the player back to the fire.
+    // The last step sends the player to a fire, with the meat that it needs.
     RunFrames(3);
     const WorldTarget* pointed = Pointed();
     ASSERT_NE(pointed, nullptr);
     EXPECT_EQ(pointed->Type(), WorldTargetType::Fire);
+    EXPECT_GE(PlayerInventory().GetItemAmount(Definition("Meat")), 1);
 }
 
 // Each step, from its beginning in a saved game, is cut short by a death and a restart on the beach, or by a restart of
@@ -255,13 +275,18 @@ TEST_F(TutorialByTouchTest, EachStepStartsAgainAfterADeathOrARestartOfTheGameAnd
     for (int step = 2; step <= 9; ++step) {
         for (const bool death : {true, false}) {
             SCOPED_TRACE(fmt::format("step {} after a {}", step, death ? "death" : "restart of the game"));
-            Progress().SetCompletedStep(step - 1);
-            Restart();
+            FreshGameAfter(step - 1);
+            // What the steps before would have left in hand.
+            if (step == 5 || step == 9) EquipInHand("Axe Stone");
+            if (step == 7) EquipInHand("PickaxeStone");
+            RunFrames(2);
             DoWhatTheScreenSays();
             if (death) {
                 Models().playerHealthModel->SetHealth(0);
-                RunFrames(2);
+                RunSeconds(1.5);
                 TapOnTheDeathScreen("Restart");
+                RunFrames(3);
+                ASSERT_FALSE(Views().IsShow(ViewConfigID::Death));
             } else {
                 Restart();
             }
