@@ -112,7 +112,7 @@ CraftMachine* BakeMeatTutorialStep::WindowMachine() {
 }
 
 CraftMachineView* BakeMeatTutorialStep::IsCraftMachineViewFireOpen() {
-    CraftMachineView* window = ShownViewOf<CraftMachineView>(ViewConfigID::CraftMachine);
+    auto* window = ShownViewOf<CraftMachineView>(ViewConfigID::CraftMachine);
     const CraftMachine* machine = WindowMachine();
     const WorldObject* holder = machine ? machine->GetNode().FindAbove<WorldObject>() : nullptr;
     const bool isFire = window && holder && holder->GetWorldObjectID() == WorldObjectID::Fire;

@@ -56,7 +56,7 @@ bool MakeCampFireStep::IsFirePlaced() {
 }
 
 PlaceBuildingView* MakeCampFireStep::IsPlaceBuildingOpen() {
-    PlaceBuildingView* view = ShownViewOf<PlaceBuildingView>(ViewConfigID::PlaceBuilding);
+    auto* view = ShownViewOf<PlaceBuildingView>(ViewConfigID::PlaceBuilding);
     placeBuildingView = view ? Ref<PlaceBuildingView>(*view) : Ref<PlaceBuildingView>();
     return view;
 }

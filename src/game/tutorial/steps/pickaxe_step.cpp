@@ -47,7 +47,7 @@ void PickaxeTutorialStep::OnEndShowHotbar() {
 }
 
 HotbarView* PickaxeTutorialStep::IsHotbarOpen() {
-    HotbarView* hotbar = ShownViewOf<HotbarView>(ViewConfigID::Hotbar);
+    auto* hotbar = ShownViewOf<HotbarView>(ViewConfigID::Hotbar);
     if (hotbar) hotbarView = *hotbar;
     return hotbar;
 }

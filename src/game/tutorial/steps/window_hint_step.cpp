@@ -120,19 +120,19 @@ void WindowHintStep::OnCraftEndHide() {
 }
 
 PlayerInventoryView* WindowHintStep::IsInventoryOpen() {
-    PlayerInventoryView* window = ShownViewOf<PlayerInventoryView>(ViewConfigID::PlayerInventory);
+    auto* window = ShownViewOf<PlayerInventoryView>(ViewConfigID::PlayerInventory);
     playerInventoryView = window ? Ref<PlayerInventoryView>(*window) : Ref<PlayerInventoryView>();
     return window;
 }
 
 CraftView* WindowHintStep::IsCraftOpen() {
-    CraftView* window = ShownViewOf<CraftView>(ViewConfigID::Craft);
+    auto* window = ShownViewOf<CraftView>(ViewConfigID::Craft);
     craftView = window ? Ref<CraftView>(*window) : Ref<CraftView>();
     return window;
 }
 
 MainMenuView* WindowHintStep::IsMainMenuOpen() {
-    MainMenuView* menu = ShownViewOf<MainMenuView>(ViewConfigID::MainMenu);
+    auto* menu = ShownViewOf<MainMenuView>(ViewConfigID::MainMenu);
     mainMenuView = menu ? Ref<MainMenuView>(*menu) : Ref<MainMenuView>();
     return menu;
 }
