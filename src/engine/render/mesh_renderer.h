@@ -30,6 +30,9 @@ public:
     bool castsShadow = true;
     // Of the dark patch at its foot when there are no sun shadows, before scaling.
     float blobRadius = 0;
+    // Below 1, its simpler forms take over nearer than its size alone would have them: for a thing whose small
+    // parts matter less than its size says, such as a wall of planks.
+    float detailScale = 1;
 
     const Mesh& Shown() const { return *mesh; }
 

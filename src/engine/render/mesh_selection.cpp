@@ -60,7 +60,8 @@ void MeshSelection::SelectVisible(const Viewpoint& viewpoint, LayerMask layers) 
 
         const bool isNearTree = renderer->isTree && distance < quality.treeBillboardDistance;
         if (isNearTree) nearTrees.push_back(selected.size());
-        Add(*renderer, distance, renderer->isTree ? 2 - isNearTree : SimplificationsFor(distance, sphere.radius),
+        Add(*renderer, distance,
+            renderer->isTree ? 2 - isNearTree : SimplificationsFor(distance, sphere.radius * renderer->detailScale),
             presence);
     }
     DetailNearestTrees(quality.treeMaximumFullLodCount);
@@ -76,7 +77,9 @@ void MeshSelection::SelectShadowCasters(const Viewpoint& sun, LayerMask layers, 
         const float presence = PresenceBefore(std::min(range + sphere.radius, sphere.radius * speckRatio), distance);
         if (!(presence > 0)) continue;
         Add(*renderer, distance,
-            renderer->isTree ? distance > fullShadowDistance : SimplificationsFor(distance, sphere.radius), 1);
+            renderer->isTree ? distance > fullShadowDistance
+                             : SimplificationsFor(distance, sphere.radius * renderer->detailScale),
+            1);
     }
 }
 

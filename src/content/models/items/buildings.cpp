@@ -75,7 +75,7 @@ Shape Floor(Form form) {
 Shape Ceiling(Form form) {
     // Seen from below, the way it is built: dark beams across lighter boards.
     Shape ceiling = Deck(span, span, paleBark, form).Move({0, 0.1f, 0});
-    if (form.IsDistant()) return ceiling;
+    if (!form.IsFull()) return ceiling;
     ceiling += Row(3, [](float along) {
                    return Block({0.07f, 0.08f, span}).Move({(along - 0.5f) * 0.7f, 0, 0});
                }).Paint(darkWood);
