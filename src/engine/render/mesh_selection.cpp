@@ -13,7 +13,7 @@ constexpr float simplerRatio = 18;
 constexpr float simplestRatio = 45;
 constexpr float speckRatio = 130;
 
-// Beyond this a tree's shadow is that of its simpler form.
+// Beyond this a tree's shadow is that of its simplest form.
 constexpr float fullShadowDistance = 20;
 
 int SimplificationsFor(float distance, float radius) {
@@ -76,9 +76,10 @@ void MeshSelection::SelectShadowCasters(const Viewpoint& sun, LayerMask layers, 
         const float distance = glm::distance(sphere.center, sun.eye);
         const float presence = PresenceBefore(std::min(range + sphere.radius, sphere.radius * speckRatio), distance);
         if (!(presence > 0)) continue;
+        // A shadow lies on the ground, foreshortened and soft at its edge, where a simpler form's passes for it.
         Add(*renderer, distance,
-            renderer->isTree ? distance > fullShadowDistance
-                             : SimplificationsFor(distance, sphere.radius * renderer->detailScale),
+            renderer->isTree ? 1 + (distance > fullShadowDistance)
+                             : SimplificationsFor(distance, sphere.radius * renderer->detailScale) + 1,
             1);
     }
 }
