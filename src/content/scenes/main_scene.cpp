@@ -26,6 +26,7 @@
 #include "content/sky/sleep.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/store/store.h"
+#include "content/tutorial/lessons.h"
 #include "content/tutorial/tutorial.h"
 #include "content/world/spawners.h"
 #include "game/framework/controllers/controllers_model.h"
@@ -53,6 +54,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddSettings(scene);
     AddMainMenu(scene);
     AddTutorial(scene);
+    AddLessons(scene);
     AddSky(scene);
     AddSleeping(scene);
     AddInterface(scene);

@@ -19,6 +19,7 @@
 #include "content/shell/settings.h"
 #include "content/sky/sleep.h"
 #include "content/store/store_screens.h"
+#include "content/tutorial/lessons.h"
 
 namespace Tolvan {
 namespace {
@@ -76,6 +77,8 @@ ViewsProvider ViewTemplates() {
         {ViewID::Quests, From(BuildQuestsView)},
         {ViewID::QuestsButton, From(BuildQuestsButtonView)},
         {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
+        {ViewID::ControllsTutorial, From(BuildControllsTutorialView)},
+        {ViewID::BowTutorial, From(BuildBowTutorialView)},
     };
 }
 

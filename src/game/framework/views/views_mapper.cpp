@@ -35,6 +35,8 @@
 #include "game/store/screens/purchase_result_popup.h"
 #include "game/store/screens/store_buttons.h"
 #include "game/store/screens/store_view.h"
+#include "game/tutorial/bow/bow_tutorial.h"
+#include "game/tutorial/controls/controlls_tutorial.h"
 #include "game/world/building/building_health_view.h"
 #include "game/world/building/place_building_view.h"
 #include "game/world/enemies/enemy_health_view.h"
@@ -98,6 +100,9 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<StoreView, StoreViewController>(Id::Store, ViewID::Store, Popup),
         ViewRow<PurchaseResultPopupView, PurchaseResultPopupViewController>(Id::PurchaseResultPopup,
                                                                             ViewID::PurchaseResultPopup, Popup),
+        ViewRow<ControllsTutorialView, ControllsTutorialViewController>(Id::ControllsTutorial,
+                                                                        ViewID::ControllsTutorial, ButtonsSafeArea),
+        ViewRow<BowTutorialView, BowTutorialViewController>(Id::BowTutorial, ViewID::BowTutorial, ButtonsSafeArea),
         ViewRow<PointersView, PointersViewController>(Id::Pointers, ViewID::Pointers, Base),
         ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
         ViewRow<DungeonEntranceCursorView, DungeonEntranceCursorViewController>(Id::DungeonEntranceCursor,
