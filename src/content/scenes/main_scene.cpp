@@ -20,6 +20,7 @@
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
+#include "content/shell/debug.h"
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
 #include "content/sky/sky.h"
@@ -53,6 +54,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddTransitions(scene);
     AddSettings(scene);
     AddMainMenu(scene);
+    AddDebugCommands(scene);
     AddTutorial(scene);
     AddLessons(scene);
     AddSky(scene);

@@ -15,6 +15,7 @@
 #include "content/quests/quest_screens.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
+#include "content/shell/debug.h"
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
 #include "content/sky/sleep.h"
@@ -79,6 +80,8 @@ ViewsProvider ViewTemplates() {
         {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
         {ViewID::ControllsTutorial, From(BuildControllsTutorialView)},
         {ViewID::BowTutorial, From(BuildBowTutorialView)},
+        {ViewID::DebugCommandsButton, From(BuildDebugCommandsButtonView)},
+        {ViewID::DebugCommands, From(BuildDebugCommandsView)},
     };
 }
 

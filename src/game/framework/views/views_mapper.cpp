@@ -25,6 +25,7 @@
 #include "game/quests/screens/quests_view.h"
 #include "game/quests/world/main_quest_cursor.h"
 #include "game/shell/controls/controll_buttons_view.h"
+#include "game/shell/debug/debug_commands.h"
 #include "game/shell/map/map_view.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/shell/messages/message_feed.h"
@@ -104,6 +105,9 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                         ViewID::ControllsTutorial, ButtonsSafeArea),
         ViewRow<BowTutorialView, BowTutorialViewController>(Id::BowTutorial, ViewID::BowTutorial, ButtonsSafeArea),
         ViewRow<PointersView, PointersViewController>(Id::Pointers, ViewID::Pointers, Base),
+        ViewRow<DebugCommandsButtonView, DebugCommandsButtonViewController>(
+            Id::DebugCommandsButton, ViewID::DebugCommandsButton, ButtonsSafeArea),
+        ViewRow<DebugCommandsView, DebugCommandsViewController>(Id::DebugCommands, ViewID::DebugCommands, Window),
         ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
         ViewRow<DungeonEntranceCursorView, DungeonEntranceCursorViewController>(Id::DungeonEntranceCursor,
                                                                                 ViewID::DungeonEntranceCursor, Base),
