@@ -15,10 +15,12 @@
 #include "content/quests/quest_screens.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
+#include "content/shell/debug.h"
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
 #include "content/sky/sleep.h"
 #include "content/store/store_screens.h"
+#include "content/tutorial/lessons.h"
 
 namespace Tolvan {
 namespace {
@@ -76,6 +78,10 @@ ViewsProvider ViewTemplates() {
         {ViewID::Quests, From(BuildQuestsView)},
         {ViewID::QuestsButton, From(BuildQuestsButtonView)},
         {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
+        {ViewID::ControllsTutorial, From(BuildControllsTutorialView)},
+        {ViewID::BowTutorial, From(BuildBowTutorialView)},
+        {ViewID::DebugCommandsButton, From(BuildDebugCommandsButtonView)},
+        {ViewID::DebugCommands, From(BuildDebugCommandsView)},
     };
 }
 
