@@ -8,7 +8,7 @@ namespace {
 
 // A square of this side, in metres, holds about as many meshes as a picture can afford to weigh one by one.
 constexpr float cellSide = 64;
-constexpr int cellsPerSide = 32;
+constexpr std::size_t cellsPerSide = 32;
 // The grid's south-west corner: the island and a wide margin of sea.
 constexpr Vec2 gridCorner{-512, -512};
 constexpr std::size_t looseCell = cellsPerSide * cellsPerSide;
@@ -24,7 +24,10 @@ std::size_t CellFor(const MeshRenderer& renderer, const Sphere& sphere) {
     const bool isInSky = renderer.shading == Shading::Star || renderer.shading == Shading::Cloud;
     if (isInSky || !(sphere.radius < cellSide)) return looseCell;
     const Vec2 onGrid = (OnMap(sphere.center) - gridCorner) / cellSide;
-    if (!(onGrid.x >= 0 && onGrid.y >= 0 && onGrid.x < cellsPerSide && onGrid.y < cellsPerSide)) return looseCell;
+    constexpr auto side = static_cast<float>(cellsPerSide);
+    // So written that a place that is not a number falls outside too.
+    const bool isInside = onGrid.x >= 0 && onGrid.y >= 0 && onGrid.x < side && onGrid.y < side;
+    if (!isInside) return looseCell;
     return static_cast<std::size_t>(onGrid.y) * cellsPerSide + static_cast<std::size_t>(onGrid.x);
 }
 
