@@ -45,15 +45,28 @@ void AddOffers(MainSceneBuilder& scene) {
     scene.AddController<ShowEquipmentPackOfferController>(ControllerID::ShowEquipmentPackOffer);
 }
 
+// The card at the left; at the right, a word on the offer and the way on to the store.
 void BuildOfferPopupView(Element& root) {
     auto& view = root.Add<OfferPopupView>();
-    const WindowParts window = AddWindow(root, UiText("Key_Offer_Title"), {productCardSize.x + 12 * step, 0});
+    constexpr float sideWidth = 520;
+    const WindowParts window =
+        AddWindow(root, UiText("Key_Offer_Title"), {productCardSize.x + sideWidth + 8 * step, 0});
     window.close.button->OnClick.Wire(view, &OfferPopupView::Close);
-    AddLabel(window.body, UiText("Key_Offer_Text"), Theme::body.Aligned(Spot::center));
-    const Element& cards = AddRow(window.body, Spot::center, 2 * step);
-    view.productViews.emplace_back(AddProductCard(cards));
-    ButtonView& more = AddButton(window.body, UiText("Key_More_Offers"), Emphasis::Plain);
-    view.moreOffersButton = more;
+    const Element& body = AddRow(window.body, Spot::center, 3 * step);
+
+    const Element& cards = AddRow(body, Spot::center, 2 * step);
+    // Sized as in the store's grid; a clone for a second product keeps the size.
+    StoreProductView& card = AddProductCard(cards);
+    ElementOf(card).Pin(Spot::center, productCardSize);
+    view.productViews.emplace_back(card);
+
+    const Element& side = AddBox(body, "Side", {sideWidth, productCardSize.y});
+    Element& column = AddColumn(side, Spot::center, 3 * step);
+    column.fitsContent = glm::bvec2{false};
+    column.Stretch();
+    AddIcon(column, Sprite::Icon("star"), 112, Theme::accent);
+    AddLabel(column, UiText("Key_Offer_Text"), Theme::body.Aligned(Spot::center));
+    view.moreOffersButton = AddButton(column, UiText("Key_More_Offers"), Emphasis::Plain);
 }
 
 } // namespace Tolvan
