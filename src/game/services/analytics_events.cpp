@@ -16,7 +16,7 @@
 namespace Tolvan {
 namespace {
 
-void Send(std::string_view event, AnalyticsParameters parameters = {}) {
+void Send(std::string_view event, const AnalyticsParameters& parameters = {}) {
     AnalyticsService::Instance().CustomEvent(event, parameters);
 }
 

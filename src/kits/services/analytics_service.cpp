@@ -74,10 +74,12 @@ void AnalyticsService::Append(const std::string& line) {
         if (error) std::filesystem::resize_file(path, 0, error);
         Reopen();
     }
-    if (!file && !Reopen()) return;
+    if (!file) Reopen();
+    if (!file) return;
+    const int descriptor = file->Descriptor();
     std::string_view rest = line;
     while (!rest.empty()) {
-        const ssize_t count = ::write(file->Descriptor(), rest.data(), rest.size());
+        const ssize_t count = ::write(descriptor, rest.data(), rest.size());
         if (count > 0) {
             rest.remove_prefix(count);
             continue;
@@ -85,7 +87,7 @@ void AnalyticsService::Append(const std::string& line) {
         if (count < 0 && errno == EINTR) continue;
         Report("cannot write", LastSystemError());
         // A line is there whole or not at all, so that every line of the file stays readable.
-        if (::ftruncate(file->Descriptor(), static_cast<off_t>(size)) != 0) file.reset();
+        if (::ftruncate(descriptor, static_cast<off_t>(size)) != 0) file.reset();
         return;
     }
     size += line.size();

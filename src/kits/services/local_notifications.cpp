@@ -14,13 +14,13 @@ namespace Tolvan {
 namespace {
 
 std::string TextOf(const Json& json, std::string_view key) {
-    const std::string* text = json[key].As<std::string>();
+    const auto* text = json[key].As<std::string>();
     return text ? *text : std::string();
 }
 
 std::vector<ScheduledNotification> NotificationsOf(const Json& list) {
     std::vector<ScheduledNotification> read;
-    const Json::List* entries = list.As<Json::List>();
+    const auto* entries = list.As<Json::List>();
     if (!entries) return read;
     for (const Json& entry : *entries) {
         const std::optional<std::int64_t> id = entry["id"].AsInteger();
@@ -98,7 +98,7 @@ void LocalNotifications::Read() {
     if (!text) return;
     const std::optional<Json> json = Json::Parse(*text);
     if (!json) return;
-    if (const Json::List* list = (*json)["channels"].As<Json::List>())
+    if (const auto* list = (*json)["channels"].As<Json::List>())
         for (const Json& entry : *list) {
             const std::optional<std::int64_t> importance = entry["importance"].AsInteger();
             channels.push_back({.id = TextOf(entry, "id"),

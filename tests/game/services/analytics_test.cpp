@@ -22,7 +22,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 class AnalyticsTest : public BuildingGameTest {

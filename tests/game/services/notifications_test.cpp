@@ -6,7 +6,6 @@
 namespace Tolvan {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 
 struct Reminder {
@@ -23,29 +22,36 @@ class NotificationsTest : public GameTest {
 protected:
     static LocalTime March(unsigned day, double hour) { return LocalTime::FromDate(2031, 3, day).PlusHours(hour); }
 
+    static std::string TextOf(const Json& json, std::string_view key) {
+        const auto* text = json[key].As<std::string>();
+        return text ? *text : "(none)";
+    }
+
     // As the file has them, in the order in which they were scheduled.
     std::vector<Reminder> Scheduled() const {
-        const std::optional<Json> file = Json::Parse(Contents("notifications.json"));
-        Require(file.has_value(), "the reminders' file is not JSON");
-        const Json& channel = (*file)["channels"].As<Json::List>()->at(0);
-        EXPECT_EQ(*channel["id"].As<std::string>(), "default_channel_id");
-        EXPECT_EQ(*channel["name"].As<std::string>(), "Default Channel");
-        EXPECT_EQ(*channel["description"].As<std::string>(), "Generic notifications");
+        const Json file = Json::Parse(Contents("notifications.json")).value_or(Json{});
+        const auto* channels = file["channels"].As<Json::List>();
+        const auto* scheduled = file["scheduled"].As<Json::List>();
+        Require(channels && channels->size() == 1 && scheduled, "the reminders' file is not as written");
+        const Json& channel = channels->front();
+        EXPECT_EQ(TextOf(channel, "id"), "default_channel_id");
+        EXPECT_EQ(TextOf(channel, "name"), "Default Channel");
+        EXPECT_EQ(TextOf(channel, "description"), "Generic notifications");
         EXPECT_EQ(channel["importance"].AsInteger(), 3);
         std::vector<Reminder> reminders;
-        for (const Json& entry : *(*file)["scheduled"].As<Json::List>()) {
-            EXPECT_EQ(*entry["channel"].As<std::string>(), "default_channel_id");
-            reminders.push_back({*entry["id"].AsInteger(), *entry["title"].As<std::string>(),
-                                 *entry["text"].As<std::string>(),
-                                 *entry["smallIcon"].As<std::string>() + " " + *entry["largeIcon"].As<std::string>(),
-                                 LocalTime::FromTicks(*entry["fireTimeTicks"].AsInteger())});
+        reminders.reserve(scheduled->size());
+        for (const Json& entry : *scheduled) {
+            EXPECT_EQ(TextOf(entry, "channel"), "default_channel_id");
+            reminders.push_back({entry["id"].AsInteger().value_or(-1), TextOf(entry, "title"), TextOf(entry, "text"),
+                                 TextOf(entry, "smallIcon") + " " + TextOf(entry, "largeIcon"),
+                                 LocalTime::FromTicks(entry["fireTimeTicks"].AsInteger().value_or(0))});
         }
         return reminders;
     }
 
     static std::vector<LocalTime> Times(const std::vector<Reminder>& reminders) {
-        std::vector<LocalTime> times;
-        for (const Reminder& reminder : reminders) times.push_back(reminder.fireTime);
+        std::vector<LocalTime> times(reminders.size());
+        std::ranges::transform(reminders, times.begin(), &Reminder::fireTime);
         return times;
     }
 };

@@ -11,7 +11,6 @@ namespace Tolvan {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class OffersTest : public StoreTest {
 protected:
