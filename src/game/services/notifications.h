@@ -9,13 +9,13 @@
 
 namespace Tolvan {
 
-struct LocalNotificationsReminder {
-    int days = 0;
-    int id = 0;
-};
-
 class NotificationsController final : public ControllerBase {
 public:
+    struct Reminder {
+        int days = 0;
+        int id = 0;
+    };
+
     static constexpr std::string_view channelId = "default_channel_id";
     static constexpr std::string_view channelName = "Default Channel";
     static constexpr std::string_view channelDescription = "Generic notifications";
@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view smallIcon = "icon_small";
     static constexpr std::string_view largeIcon = "icon_large";
     static constexpr double fireHour = 19;
-    static constexpr std::array<LocalNotificationsReminder, 4> reminders{{{1, 1}, {3, 2}, {6, 3}, {29, 4}}};
+    static constexpr std::array<Reminder, 4> reminders{{{1, 1}, {3, 2}, {6, 3}, {29, 4}}};
 
 private:
     void Enabled() override;
