@@ -14,6 +14,7 @@
 #include "kits/saving/save_system.h"
 #include "support/building.h"
 #include "support/creatures.h"
+#include "support/full_disk.h"
 
 #include <sstream>
 
@@ -132,6 +133,18 @@ TEST_F(AnalyticsTest, ASavedTutorialIsReportedCompleteOnlyOnceItIsFinished) {
     EXPECT_THAT(NewEvents(), Not(Contains(R"({"event":"TutorialComplete","parameters":{}})")));
     Models().TutorialModel->SetIsTutorialComplete(true);
     EXPECT_THAT(NewEvents(), ElementsAre(R"({"event":"TutorialComplete","parameters":{}})"));
+}
+
+TEST_F(AnalyticsTest, AFullDiskCostsTheEventsOfItsTimeAndOneErrorLineAndPlayGoesOn) {
+    NewEvents();
+    {
+        const FullDisk full;
+        GainTwoLevels();
+        RunSeconds(1);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("analytics")));
+    Models().TutorialModel->SetCompletedStep(1);
+    EXPECT_THAT(NewEvents(), ElementsAre(R"({"event":"TutorialStepComplete","parameters":{"Step":1}})"));
 }
 
 } // namespace
