@@ -20,6 +20,7 @@
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
+#include "content/services/services.h"
 #include "content/shell/debug.h"
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
@@ -82,6 +83,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddItemIcons(scene);
     AddInventoryMonitor(scene);
     AddQuests(scene);
+    AddServices(scene);
     co_return;
 }
 

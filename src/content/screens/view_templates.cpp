@@ -19,6 +19,7 @@
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
 #include "content/sky/sleep.h"
+#include "content/store/offers.h"
 #include "content/store/store_screens.h"
 #include "content/tutorial/lessons.h"
 
@@ -82,6 +83,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::BowTutorial, From(BuildBowTutorialView)},
         {ViewID::DebugCommandsButton, From(BuildDebugCommandsButtonView)},
         {ViewID::DebugCommands, From(BuildDebugCommandsView)},
+        {ViewID::OfferPopup, From(BuildOfferPopupView)},
     };
 }
 

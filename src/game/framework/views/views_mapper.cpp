@@ -31,6 +31,7 @@
 #include "game/shell/messages/message_feed.h"
 #include "game/shell/messages/question_popup.h"
 #include "game/shell/settings/settings_view.h"
+#include "game/store/offers/offer_popup.h"
 #include "game/store/rate/rate_game.h"
 #include "game/store/screens/coins_view.h"
 #include "game/store/screens/purchase_result_popup.h"
@@ -119,6 +120,7 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                   ButtonsSafeArea),
         ViewRow<MapButtonView, MapButtonViewController>(Id::MapButton, ViewID::MapButton, ButtonsSafeArea),
         ViewRow<MapView, MapViewController>(Id::Map, ViewID::Map, Window),
+        ViewRow<OfferPopupView, OfferPopupViewController>(Id::OfferPopup, ViewID::OfferPopup, Popup),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
         ViewRow<InteractCursorView, SwitchCursorViewController>(Id::PuzzleSwitchCursor, ViewID::InteractCursor, Base),
         ViewRow<InteractCursorView, MainQuestInteractableCursorViewController>(Id::MainQuestInteractableCursor,
