@@ -150,18 +150,14 @@ protected:
         const int scene = Transition().CurrentSceneIndex();
         View().SetPitch(0);
         RunFrames(3);
-        const Vec2 goal = points.back();
-        const double began = Time::Now();
-        int frames = 0;
         {
             Walker walker(std::move(points));
             // Some 40 s, for a walk of a few dozen metres.
             for (int frame = 0; frame < 2400 && walker.Steer() && Transition().CurrentSceneIndex() == scene &&
                                 !Transition().IsSceneTransition();
-                 ++frame, ++frames)
+                 ++frame)
                 RunFrames();
         }
-        std::fprintf(stderr, "walked to %.1f %.1f, at %.1f %.1f, t %.1f from %.1f frames %d menu %d\n", goal.x, goal.y, Player().x, Player().z, Time::Now(), began, frames, int(IsShown(ViewConfigID::RateMePopup)));
         RunFrames(3);
         RunUntilControl();
         RunSeconds(0.5);
@@ -210,10 +206,10 @@ protected:
         RunFrames(3);
     }
 
-    static bool IsPointedOut(const Node& node) {
+    static bool IsPointedOut(Vec3 point) {
         const auto& shown = Models().pointersModel->ActivePointerDatas();
-        return std::ranges::any_of(shown, [&node](const PointerData& pointer) {
-            return pointer.pointerPosition && glm::distance(pointer.pointerPosition->Position(), node.Position()) < 5;
+        return std::ranges::any_of(shown, [point](const PointerData& pointer) {
+            return pointer.pointerPosition && glm::distance(pointer.pointerPosition->Position(), point) < 5;
         });
     }
 
@@ -248,9 +244,9 @@ protected:
         Restart();
         KeepCreaturesAway();
         for (int frame = 0; frame < 300 && !IsShown(ViewConfigID::RateMePopup); ++frame) RunFrames();
-        std::fprintf(stderr, "popup %d at %.1f\n", int(IsShown(ViewConfigID::RateMePopup)), Time::Now());
         if (!IsShown(ViewConfigID::RateMePopup)) return;
-        for (const Ref<ButtonView>& button : ShownView<ViewBase>(ViewConfigID::RateMePopup).GetNode().FindAllBelow<ButtonView>())
+        for (const Ref<ButtonView>& button :
+             ShownView<ViewBase>(ViewConfigID::RateMePopup).GetNode().FindAllBelow<ButtonView>())
             if (button->text && button->Text() == "Not now") Tap(*button);
         RunFrames(2);
         ASSERT_FALSE(IsShown(ViewConfigID::RateMePopup));
@@ -320,9 +316,8 @@ TEST_F(StoryByTouchTest, TheWholeStoryIsPlayedFromTheBeachToTheSailThatTakesTheP
     {
         MineableResources* nearest = nullptr;
         for (const Ref<MineableResources>& node : Top().FindAllBelow<MineableResources>())
-            if (node->GetNode().name == "Palm" &&
-                (!nearest || glm::distance(node->GetNode().Position(), start) <
-                                 glm::distance(nearest->GetNode().Position(), start)))
+            if (node->GetNode().name == "Palm" && (!nearest || glm::distance(node->GetNode().Position(), start) <
+                                                                   glm::distance(nearest->GetNode().Position(), start)))
                 nearest = node.Get();
         ASSERT_NE(nearest, nullptr);
         const Vec3 trunk = nearest->hitboxCollider->WorldBounds().Center() - Axis::up * 0.5f;
@@ -374,7 +369,7 @@ TEST_F(StoryByTouchTest, TheWholeStoryIsPlayedFromTheBeachToTheSailThatTakesTheP
     // II. The tower: the bridge, the charge at the heap, and the open path to the tower's foot.
     Arrive(Places::start, Places::bridge);
     ASSERT_EQ(Step(towerQuestID), 1);
-    EXPECT_TRUE(IsPointedOut(Thing("TowerCharge")));
+    EXPECT_TRUE(IsPointedOut(Thing("TowerCharge").Position()));
     const Vec3 heap = Thing("TowerCharge").Position();
     Use("TowerCharge", heap + Vec3{-4, 0, 0});
     // Well away from the blast.
@@ -393,6 +388,129 @@ TEST_F(StoryByTouchTest, TheWholeStoryIsPlayedFromTheBeachToTheSailThatTakesTheP
     Craft("Rope");
     ASSERT_TRUE(Done(5));
     TakeChapterReward();
+
+    // III. The old camp in the meadows, and the first page of the castaway's journal under the dolmen.
+    using namespace StorySteps;
+    Arrive(Places::start, Places::mid);
+    ASSERT_EQ(Step(6), 1);
+    Use("MidPage", Thing("MidPage").Position() + Vec3{0, 0, -5});
+    ASSERT_TRUE(Done(6));
+
+    // A bow before the swamp, where the second page lies in the goblins' camp.
+    GrowTo(3);
+    Give("Wood", 5);
+    Give("Rope", 2);
+    Craft("Bow Wooden");
+    ASSERT_TRUE(Done(7));
+    Arrive(Places::mid, Places::swamp);
+    ASSERT_EQ(Step(8), 1);
+    SaveAndComeBack();
+    ASSERT_EQ(Step(8), 1) << "the story was saved";
+    Use("SwampPage", Thing("SwampPage").Position() + Vec3{5, 0, 0});
+    ASSERT_TRUE(Done(8));
+
+    // Torches, and the key that the castaway dropped in the mine's gallery.
+    Give("Wood", 1);
+    Give("Fiber", 1);
+    Craft("Torch");
+    ASSERT_TRUE(Done(10));
+    Arrive(Places::swamp, Places::mine);
+    ASSERT_EQ(Step(9), 1);
+    EXPECT_TRUE(IsPointedOut(DoorTo(SceneIndex::Mine).foot + Axis::up * 2.5f)) << "the way down is shown";
+    GoDown(SceneIndex::Mine);
+    const auto inMine = [](Vec2 cells) { return MinePlan::origin + Vec3{cells.x, 0, cells.y} * Model::dungeonCell; };
+    SaveAndComeBack();
+    ASSERT_EQ(Transition().CurrentSceneIndex(), SceneIndex::Mine) << "the game goes on down in the mine";
+    EXPECT_TRUE(IsPointedOut(Thing("MineKey").Position()));
+    Use("MineKey", inMine({1.5f, 6}));
+    ASSERT_TRUE(Done(9));
+    GoUp(MinePlan::origin);
+    TakeChapterReward();
+
+    // IV. A healing rune from the mine's crystals, then the temple: the key in its lock, and the idol below.
+    GrowTo(5);
+    Give("Crystal", 2);
+    Give("Herb", 3);
+    Craft("Rune Heal");
+    ASSERT_TRUE(Done(11));
+    Arrive(Places::mine, Places::temple);
+    ASSERT_EQ(Step(12), 1);
+    const DungeonDoor& gate = DoorTo(SceneIndex::TempleDepths);
+    Use("TempleLock", gate.foot + FromEuler({0, gate.heading, 0}) * Axis::forward * 6.0f);
+    ASSERT_EQ(Step(12), 2);
+    EXPECT_TRUE(IsPointedOut(gate.foot + Axis::up * 2.5f));
+    GoDown(SceneIndex::TempleDepths);
+    const auto inTemple = [](Vec2 cells) {
+        return TemplePlan::origin + Vec3{cells.x, 0, cells.y} * Model::dungeonCell;
+    };
+    Use("TempleIdol", inTemple({1.5f, 5}));
+    ASSERT_TRUE(Done(12));
+    GoUp(TemplePlan::origin);
+
+    // Iron worked for the voyage, and the last page by the fallen column.
+    GrowTo(8);
+    Give("Iron Ingot", 3);
+    Give("Plank", 2);
+    Craft("Pickaxe Iron");
+    ASSERT_TRUE(Done(13));
+    SaveAndComeBack();
+    ASSERT_TRUE(Done(13)) << "the story was saved";
+    Give("Iron Ingot", 5);
+    Give("Leather", 1);
+    Craft("Sword Iron");
+    ASSERT_TRUE(Done(14));
+    Use("TemplePage", Thing("TemplePage").Position() + Vec3{-5, 0, 0});
+    ASSERT_TRUE(Done(15));
+    TakeChapterReward();
+
+    // V. The compass in the wreck's hold.
+    Arrive(Places::start, Places::ship);
+    ASSERT_EQ(Step(16), 1);
+    GoDown(SceneIndex::Hold);
+    const auto inHold = [](Vec2 cells) { return HoldPlan::origin + Vec3{cells.x, 0, cells.y} * Model::dungeonCell; };
+    Use("HoldCompass", inHold({1.5f, 4.5f}));
+    ASSERT_TRUE(Done(16));
+    GoUp(HoldPlan::origin);
+
+    // Armour for the climb, and rope for the beacon.
+    GrowTo(9);
+    Give("Iron Ingot", 4);
+    Give("Leather", 2);
+    Craft("Cap Iron");
+    ASSERT_TRUE(Done(17));
+    Give("Fiber", 9);
+    for (int rope = 0; rope < 3; ++rope) Craft("Rope");
+    ASSERT_TRUE(Done(18));
+    SaveAndComeBack();
+    ASSERT_TRUE(Done(18)) << "the story was saved";
+
+    // The beacon at the tower's foot; only once it burns is the beach watched for a sail.
+    Node& home = Thing(std::string(StoryEvents::reachHome));
+    EXPECT_FALSE(home.IsActive()) << "no sail before the beacon";
+    WalkInto({916, 0, 604}, {902, 612});
+    ASSERT_EQ(Step(19), 1);
+    Use("Beacon", heap + Vec3{-2, 0, 0});
+    ASSERT_TRUE(Done(19));
+    EXPECT_TRUE(home.IsActive());
+    Arrive(Places::mid, Places::start);
+    ASSERT_TRUE(Done(20)) << "a sail off the beach";
+
+    // The last reward, on the window, and then the last chapter's.
+    const int coins = Models().coinsModel->Coins();
+    OpenStoryline();
+    const std::string ending = "A sail answers the beacon: after the storm and the wreck, the island lets you go home";
+    const auto& rows = Window().storylineTab.questViewList;
+    const auto last = std::ranges::find_if(rows, [&ending](const Ref<MainQuestView>& row) {
+        return row->GetNode().IsActive() && row->descriptionText->Text() == ending;
+    });
+    ASSERT_NE(last, rows.end());
+    Tap(*(*last)->completeButton);
+    EXPECT_TRUE(Story().GetQuestIsRewardTaken(20));
+    EXPECT_EQ(Models().coinsModel->Coins(), coins + 100);
+    Tap(*Window().storylineTab.chapterTakeButton);
+    EXPECT_TRUE(Story().IsActiveChapterRewardTaken());
+    EXPECT_EQ(Story().ActiveChapterID(), 5) << "the story has ended";
+    CloseMenu();
 }
 
 } // namespace
