@@ -33,7 +33,7 @@ constexpr Vec3 placeSize{16, 8, 16};
 
 // The castaway's things, each at the size of the item that it is.
 StoryFind JournalPage(std::string_view name, std::string_view eventID, StoryStep step) {
-    return {name, eventID, step, Model::JournalPage(Form{}), 2};
+    return {name, eventID, step, Model::JournalPage(Form{}), 3};
 }
 
 const DungeonDoor& DoorTo(int sceneIndex) {
@@ -176,8 +176,8 @@ void AddStoryWorldAbout(Node& story, const HeightField& ground) {
 
     const DungeonDoor& temple = DoorTo(SceneIndex::TempleDepths);
     AddStoryPlace(story, StoryEvents::reachTemple, near(Places::temple), placeSize, reachTemple);
-    AddStoryFind(story, {"TempleLock", StoryEvents::openTempleLock, openTempleLock, Model::OldKey(Form{}), 2.5f},
-                 BesideDoor(temple, 1.2f, 1.6f), temple.heading);
+    AddStoryFind(story, {"TempleLock", StoryEvents::openTempleLock, openTempleLock, Model::OldKey(Form{}), 3.5f},
+                 BesideDoor(temple, 2.0f, 2.6f), temple.heading);
     AddStoryPin(story, findTempleIdol, temple.foot + Axis::up * 2.5f);
     AddStoryFind(story, JournalPage("TemplePage", StoryEvents::readTemplePage, readTemplePage), at({436, 786.5f}), 250);
 
@@ -189,19 +189,19 @@ void AddStoryWorldAbout(Node& story, const HeightField& ground) {
 } // namespace
 
 void AddMineStory(Node& root, Vec3 spot) {
-    AddStoryFind(root, {"MineKey", StoryEvents::findMineKey, StorySteps::findMineKey, Model::OldKey(Form{}), 2}, spot,
-                 0);
+    AddStoryFind(root, {"MineKey", StoryEvents::findMineKey, StorySteps::findMineKey, Model::OldKey(Form{}), 3.5f},
+                 spot, 0);
 }
 
 void AddTempleDepthsStory(Node& root, Vec3 spot) {
-    AddStoryFind(
-        root, {"TempleIdol", StoryEvents::findTempleIdol, StorySteps::findTempleIdol, Model::TempleIdol(Form{}), 1.5f},
-        spot, 180);
+    AddStoryFind(root,
+                 {"TempleIdol", StoryEvents::findTempleIdol, StorySteps::findTempleIdol, Model::TempleIdol(Form{}), 3},
+                 spot, 180);
 }
 
 void AddHoldStory(Node& root, Vec3 spot) {
     AddStoryFind(
-        root, {"HoldCompass", StoryEvents::findHoldCompass, StorySteps::findHoldCompass, Model::ShipCompass(Form{}), 2},
+        root, {"HoldCompass", StoryEvents::findHoldCompass, StorySteps::findHoldCompass, Model::ShipCompass(Form{}), 4},
         spot, 0);
 }
 
