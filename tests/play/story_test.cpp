@@ -128,7 +128,7 @@ protected:
         const Vec3 spot = point + glm::normalize(away) * distance;
         const std::optional<Hit> floor =
             Physics::Raycast(spot + Axis::up * 3.0f, -Axis::up, 10, LayerMask{Layer::Ground, Layer::Water});
-        Require(floor.has_value(), "nowhere to stand");
+        if (!floor) Fail("nowhere to stand");
         PutPlayerAt(floor->point);
         RunFrames(2);
         Aim(point);
