@@ -35,7 +35,7 @@ struct StoryFind {
     std::string_view eventID;
     StoryStep step;
     Shape look;
-    // Of the thing, which is drawn at the size of the item that it is.
+    // Of the item's model, which is as big as the thing: a small thing lying about is drawn larger, to be seen.
     float scale = 1;
 };
 Node& AddStoryFind(Node& parent, const StoryFind& find, Vec3 spot, float heading);

@@ -31,7 +31,7 @@ Vec3 OnGround(const HeightField& ground, Vec2 place, float above = 0) {
 // Where a place's arrival is noticed: wide enough that no path into the place misses it.
 constexpr Vec3 placeSize{16, 8, 16};
 
-// The castaway's things, each at the size of the item that it is.
+// The castaway's pages, drawn larger than the item so that they show among the grass.
 StoryFind JournalPage(std::string_view name, std::string_view eventID, StoryStep step) {
     return {name, eventID, step, Model::JournalPage(Form{}), 3};
 }
