@@ -239,17 +239,21 @@ protected:
         KeepCreaturesAway();
     }
 
-    // On the third launch the game asks to be rated, which a player puts off.
+    // On the third launch the game asks to be rated, which a player puts off; a few seconds give it time to ask.
     void SaveAndComeBack() {
         Restart();
         KeepCreaturesAway();
-        for (int frame = 0; frame < 300 && !IsShown(ViewConfigID::RateMePopup); ++frame) RunFrames();
-        if (!IsShown(ViewConfigID::RateMePopup)) return;
-        for (const Ref<ButtonView>& button :
-             ShownView<ViewBase>(ViewConfigID::RateMePopup).GetNode().FindAllBelow<ButtonView>())
-            if (button->text && button->Text() == "Not now") Tap(*button);
+        for (int frame = 0; frame < 300; ++frame) {
+            RunFrames();
+            if (IsShown(ViewConfigID::RateMePopup)) PutOff(ViewConfigID::RateMePopup, "Not now");
+        }
+    }
+
+    static void PutOff(ViewConfigID popup, std::string_view answer) {
+        for (const Ref<ButtonView>& button : ShownView<ViewBase>(popup).GetNode().FindAllBelow<ButtonView>())
+            if (button->text && button->Text() == answer) Tap(*button);
         RunFrames(2);
-        ASSERT_FALSE(IsShown(ViewConfigID::RateMePopup));
+        ASSERT_FALSE(IsShown(popup));
     }
 
     // What the bag holds, chosen in the bag's window and placed by its Place action and the panel's button.
