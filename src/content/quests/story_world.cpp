@@ -2,7 +2,8 @@
 
 #include "content/island/places.h"
 #include "content/models/items/items.h"
-#include "content/scenes/zones.h"
+#include "content/scenes/dungeon_doors.h"
+#include "content/scenes/scene_indices.h"
 #include "content/shapes/palette.h"
 #include "content/sounds/cutscene_sounds.h"
 #include "engine/core/bounds.h"
@@ -14,6 +15,7 @@
 #include "game/quests/world/story_objects.h"
 #include "game/world/navigation/world_navigation.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Tolvan {
@@ -26,11 +28,24 @@ Vec3 OnGround(const HeightField& ground, Vec2 place, float above = 0) {
     return {place.x, ground.HeightAt(place) + above, place.y};
 }
 
-void AddPlaceEvent(Node& parent, std::string_view eventID, Vec3 center, Vec3 size) {
-    DetectPlayerZone& zone = AddZone(parent, std::string(eventID), center, size);
-    auto& trigger = zone.GetNode().Add<TriggerWorldQuestEvent>();
-    trigger.eventID = eventID;
-    trigger.detectPlayerZone = zone;
+// Where a place's arrival is noticed: wide enough that no path into the place misses it.
+constexpr Vec3 placeSize{16, 8, 16};
+
+// The castaway's pages, drawn larger than the item so that they show among the grass.
+StoryFind JournalPage(std::string_view name, std::string_view eventID, StoryStep step) {
+    return {name, eventID, step, Model::JournalPage(Form{}), 3};
+}
+
+const DungeonDoor& DoorTo(int sceneIndex) {
+    static const std::vector<DungeonDoor> doors = DungeonDoors();
+    const auto door = std::ranges::find(doors, sceneIndex, &DungeonDoor::sceneIndex);
+    Require(door != doors.end(), "a dungeon has no door");
+    return *door;
+}
+
+Vec3 BesideDoor(const DungeonDoor& door, float out, float side) {
+    const Quat facing = FromEuler({0, door.heading, 0});
+    return door.foot + facing * Vec3{side, 0, out};
 }
 
 // Three kegs side by side against the heap; tinted see-through, they show where the charge goes.
@@ -143,7 +158,52 @@ void AddBlockedPath(Node& root, Node& rubble) {
     open.OnConditionFalse.Add(&open, [block] { block(true); });
 }
 
+// The castaway's trail from the meadows to the temple, and the beach where the story ends.
+void AddStoryWorldAbout(Node& story, const HeightField& ground) {
+    using namespace StorySteps;
+    const auto at = [&ground](Vec2 spot, float above = 0) { return OnGround(ground, spot, above); };
+    const auto near = [&at](const Place& place) { return at({place.position.x, place.position.z}, 2); };
+
+    AddStoryPlace(story, StoryEvents::reachMid, near(Places::mid), placeSize, reachMid);
+    // Under the dolmen, the only roof in the meadows.
+    AddStoryFind(story, JournalPage("MidPage", StoryEvents::readMidPage, readMidPage), at({420.5f, 381.5f}), 30);
+
+    AddStoryPlace(story, StoryEvents::reachSwamp, near(Places::swamp), placeSize, reachSwamp);
+    AddStoryFind(story, JournalPage("SwampPage", StoryEvents::readSwampPage, readSwampPage), at({157.5f, 557}), 140);
+
+    AddStoryPlace(story, StoryEvents::reachMine, near(Places::mine), placeSize, reachMine);
+    AddStoryPin(story, findMineKey, DoorTo(SceneIndex::Mine).foot + Axis::up * 2.5f);
+
+    const DungeonDoor& temple = DoorTo(SceneIndex::TempleDepths);
+    AddStoryPlace(story, StoryEvents::reachTemple, near(Places::temple), placeSize, reachTemple);
+    AddStoryFind(story, {"TempleLock", StoryEvents::openTempleLock, openTempleLock, Model::OldKey(Form{}), 3.5f},
+                 BesideDoor(temple, 2.0f, 2.6f), temple.heading);
+    AddStoryPin(story, findTempleIdol, temple.foot + Axis::up * 2.5f);
+    AddStoryFind(story, JournalPage("TemplePage", StoryEvents::readTemplePage, readTemplePage), at({436, 786.5f}), 250);
+
+    AddStoryPin(story, findHoldCompass, DoorTo(SceneIndex::Hold).foot + Axis::up * 2.5f);
+    // Where the player came ashore, and where the story ends.
+    AddStoryPlace(story, StoryEvents::reachHome, near(Places::start), placeSize, reachHome);
+}
+
 } // namespace
+
+void AddMineStory(Node& root, Vec3 spot) {
+    AddStoryFind(root, {"MineKey", StoryEvents::findMineKey, StorySteps::findMineKey, Model::OldKey(Form{}), 3.5f},
+                 spot, 0);
+}
+
+void AddTempleDepthsStory(Node& root, Vec3 spot) {
+    AddStoryFind(root,
+                 {"TempleIdol", StoryEvents::findTempleIdol, StorySteps::findTempleIdol, Model::TempleIdol(Form{}), 3},
+                 spot, 180);
+}
+
+void AddHoldStory(Node& root, Vec3 spot) {
+    AddStoryFind(
+        root, {"HoldCompass", StoryEvents::findHoldCompass, StorySteps::findHoldCompass, Model::ShipCompass(Form{}), 4},
+        spot, 0);
+}
 
 void AddStoryWorld(Node& root, Node& rubble, const HeightField& ground) {
     Node& story = root.AddChild("Story");
@@ -153,12 +213,21 @@ void AddStoryWorld(Node& root, Node& rubble, const HeightField& ground) {
     const auto near = [&ground](const Place& place) {
         return OnGround(ground, {place.position.x, place.position.z}, 2);
     };
+    using namespace StorySteps;
     // The near end of the rope bridge, where the gorge first shows the tower.
-    AddPlaceEvent(story, StoryEvents::reachBridge, near(Places::bridge), {16, 8, 16});
-    AddPlaceEvent(story, StoryEvents::reachShip, near(Places::ship), {16, 8, 16});
+    AddStoryPlace(story, StoryEvents::reachBridge, near(Places::bridge), placeSize, reachBridge);
+    AddStoryPin(story, setCharge, rubble.Position() + Axis::up * 3.0f);
+    AddStoryPlace(story, StoryEvents::reachShip, near(Places::ship), placeSize, reachShip);
+    AddStoryPin(story, reachWreck, near(Places::ship));
     // Behind the heap, at the foot of the tower: there is no other way in.
     const Vec3 heap = rubble.Position();
-    AddPlaceEvent(story, StoryEvents::reachTower, OnGround(ground, {heap.x + 9, heap.z - 8}, 2), {8, 8, 8});
+    const Vec3 towerFoot = OnGround(ground, {heap.x + 9, heap.z - 8}, 2);
+    AddStoryPlace(story, StoryEvents::reachTower, towerFoot, {8, 8, 8}, reachTower);
+    AddStoryPin(story, climbToBeacon, towerFoot);
+    AddStoryFind(story, {"Beacon", StoryEvents::lightBeacon, lightBeacon, Model::Torch(Form{}), 2.5f},
+                 OnGround(ground, {heap.x + 10.5f, heap.z - 6.5f}), 200);
+
+    AddStoryWorldAbout(story, ground);
 }
 
 } // namespace Tolvan
