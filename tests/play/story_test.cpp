@@ -24,6 +24,7 @@
 #include "game/quests/world/story_objects.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/store/coins_model.h"
+#include "game/store/offers/offer_popup.h"
 #include "game/tutorial/tutorial_model.h"
 #include "game/world/enemies/enemy_reactions.h"
 #include "game/world/spawners/mineable_resources.h"
@@ -239,13 +240,18 @@ protected:
         KeepCreaturesAway();
     }
 
-    // On the third launch the game asks to be rated, which a player puts off; a few seconds give it time to ask.
+    // On the third launch the game asks to be rated, and on the first of a day it offers a pack: a player puts both
+    // off. A few seconds give them time to ask.
     void SaveAndComeBack() {
         Restart();
         KeepCreaturesAway();
         for (int frame = 0; frame < 300; ++frame) {
             RunFrames();
             if (IsShown(ViewConfigID::RateMePopup)) PutOff(ViewConfigID::RateMePopup, "Not now");
+            if (IsShown(ViewConfigID::OfferPopup)) {
+                Tap(*ShownView<OfferPopupView>(ViewConfigID::OfferPopup).GetNode().FindBelow<ButtonView>());
+                RunFrames(2);
+            }
         }
     }
 
