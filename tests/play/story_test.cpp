@@ -315,6 +315,7 @@ TEST_F(StoryByTouchTest, TheWholeStoryIsPlayedFromTheBeachToTheSailThatTakesTheP
     Models().TutorialModel->SetIsTutorialComplete(true);
     RunFrames(3);
     ASSERT_EQ(Story().ActiveChapterID(), 1);
+    EXPECT_TRUE(Thing("WreckSmoke").IsActive()) << "the wreck smokes until the camp is made";
     const Vec3 start = Places::start.position;
 
     // I. The camp: an axe, wood from a palm, a fire placed on the beach.
@@ -341,6 +342,7 @@ TEST_F(StoryByTouchTest, TheWholeStoryIsPlayedFromTheBeachToTheSailThatTakesTheP
     ASSERT_NE(PlaceFromBag("Fire", ClearPlace()), nullptr);
     RunFrames(3);
     EXPECT_TRUE(Done(1));
+    EXPECT_FALSE(Thing("WreckSmoke").IsActive());
 
     // Arms: a spear, and a crab of the beach beaten with it.
     Give("Wood", 4);
@@ -496,14 +498,19 @@ TEST_F(StoryByTouchTest, TheWholeStoryIsPlayedFromTheBeachToTheSailThatTakesTheP
 
     // The beacon at the tower's foot; only once it burns is the beach watched for a sail.
     Node& home = Thing(std::string(StoryEvents::reachHome));
-    EXPECT_FALSE(home.IsActive()) << "no sail before the beacon";
+    Node& fire = Thing("BeaconFire");
+    Node& ship = Thing("RescueShip");
+    EXPECT_FALSE(home.IsActive() || fire.IsActive() || ship.IsActive()) << "no sail before the beacon";
     WalkInto({916, 0, 604}, {902, 612});
     ASSERT_EQ(Step(19), 1);
     Use("Beacon", heap + Vec3{-2, 0, 0});
     ASSERT_TRUE(Done(19));
     EXPECT_TRUE(home.IsActive());
+    EXPECT_TRUE(fire.IsActive()) << "it burns on";
+    EXPECT_TRUE(ship.IsActive()) << "and a ship stands off the beach";
     Arrive(Places::mid, Places::start);
     ASSERT_TRUE(Done(20)) << "a sail off the beach";
+    EXPECT_FALSE(fire.IsActive() || ship.IsActive()) << "the ship has come";
 
     // The last reward, on the window, and then the last chapter's.
     const int coins = Models().coinsModel->Coins();

@@ -1,6 +1,7 @@
 #include "content/dungeons/hold_plan.h"
 #include "content/dungeons/mine_plan.h"
 #include "content/dungeons/temple_plan.h"
+#include "content/island/places.h"
 #include "content/quests/story_world.h"
 #include "content/scenes/scene_indices.h"
 #include "game/framework/models_holder.h"
@@ -63,6 +64,14 @@ void ShootInDungeon(Stage& stage, const Tour& tour, int scene, std::string_view 
 void TourStory(const Tour& tour) {
     Stage stage;
     Stage::RunUntilControl();
+    // The story's first morning: the wreck still smokes on the beach.
+    Models().TutorialModel->SetIsTutorialComplete(true);
+    Stage::Run(0.2);
+    if (const Node* smoke = StoryThing("WreckSmoke")) {
+        Stage::StandAt(smoke->Position() + Vec3{-7, 0, -6}, 50, 6);
+        Stage::Run(3);
+        tour.Shoot(stage, "story-wreck-smoke");
+    }
     Node& charge = SceneTree::Instance().Top().FindBelow<TowerPathExplosion>(Search::All)->GetNode();
     FaceTheGatehouse(charge);
     tour.Shoot(stage, "story-tower-blocked");
@@ -91,6 +100,20 @@ void TourStory(const Tour& tour) {
     ShootFind(stage, tour, 4, openTempleLock, "TempleLock", 0);
     ShootFind(stage, tour, 4, readTemplePage, "TemplePage", 90);
     ShootFind(stage, tour, 5, lightBeacon, "Beacon", 30);
+
+    // The end: the beacon burns on the tower, and a sail stands off the beach where the player came ashore.
+    for (const int quest : {16, 17, 18, 19}) story.SetQuestIsComplete(quest, true);
+    if (const Node* fire = StoryThing("BeaconFire")) {
+        Stage::StandAt(fire->Position() + Vec3{-5, 0, -6}, 40, 8);
+        Stage::Run(1.5);
+        tour.Shoot(stage, "story-beacon-burning");
+    }
+    if (const Node* ship = StoryThing("RescueShip")) {
+        const Vec3 shore = Places::start.position;
+        Stage::StandAt(shore, glm::degrees(std::atan2(ship->Position().x - shore.x, ship->Position().z - shore.z)), 2);
+        Stage::Run(0.5);
+        tour.Shoot(stage, "story-rescue-ship");
+    }
 
     // The window in the fourth chapter, partly done.
     story.SetActiveChapterID(4);
