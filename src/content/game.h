@@ -16,6 +16,8 @@
 #include "kits/localization/localization.h"
 #include "kits/pool/object_pool.h"
 #include "kits/saving/save_system.h"
+#include "kits/services/analytics_service.h"
+#include "kits/services/local_notifications.h"
 #include "kits/tween/tweens.h"
 
 namespace Tolvan {
@@ -41,6 +43,8 @@ private:
     RecipeRegister recipes;
     Tables tables;
     SaveSystem saveSystem;
+    AnalyticsService analytics{DataFolder::PathOf("analytics.jsonl")};
+    LocalNotifications notifications{DataFolder::PathOf("notifications.json")};
     Tweens tweens;
     ObjectPool objectPool;
     Island island;

@@ -13,6 +13,7 @@
 #include "game/quests/screens/quests_view.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/store/coins_model.h"
+#include "game/store/offers/offer_popup.h"
 #include "game/tutorial/tutorial_model.h"
 #include "kits/inventory/recipes.h"
 #include "kits/localization/localization.h"
@@ -146,6 +147,8 @@ TEST_F(QuestsByTouchTest, AVideoFinishesAQuestAndAtThreeInTheMorningAFreshSetCom
     EXPECT_EQ(Daily().ResetQuestsDateTime(), LocalTime::FromDate(2027, 5, 15).PlusHours(3));
     EXPECT_EQ(Daily().ActiveQuestSaveDatas().size(), 4U);
     EXPECT_GE(Models().coinsModel->Coins(), coins + 10) << "the finished quest was paid";
+    // The new day's starter-pack offer came first.
+    Tap(*ShownView<OfferPopupView>(ViewConfigID::OfferPopup).GetNode().FindBelow<ButtonView>());
     OpenQuests();
     EXPECT_EQ(ShownView<QuestsView>(ViewConfigID::Quests).dailyQuestsTab.questViewList.size(), 4U);
     for (const QuestSaveData& entry : Daily().ActiveQuestSaveDatas())

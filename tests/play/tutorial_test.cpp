@@ -11,6 +11,7 @@
 #include "game/player/death/death_view.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/shell/widgets/button_view.h"
+#include "game/tutorial/controls/controlls_tutorial.h"
 #include "game/tutorial/hints/tutorial_messages_view.h"
 #include "game/tutorial/tutorial_controller.h"
 #include "game/tutorial/tutorial_model.h"
@@ -32,12 +33,8 @@ const LocalTime noon = LocalTime::FromDate(2026, 6, 1).PlusHours(12);
 
 class TutorialByTouchTest : public GameTest {
 protected:
-    TutorialByTouchTest() {
-        LocalClock::Set(noon);
-        Models().TutorialModel->SetCompletedStep(1);
-        SetTutorialRuns(true);
-        Restart();
-    }
+    // From the very first launch.
+    TutorialByTouchTest() : GameTest(TutorialPlay::Runs) { LocalClock::Set(noon); }
 
     // A game of its own, with nothing but the tutorial's progress saved.
     void FreshGameAfter(int completedStep) {
@@ -194,7 +191,33 @@ protected:
     }
 
     // One thing that the screen asks for.
+    // The lesson's picture says which control to use.
+    static void UseTheControlShown() {
+        const auto& lesson = ShownView<ControllsTutorialView>(ViewConfigID::ControllsTutorial);
+        if (lesson.JoystickTutorial().IsActive()) {
+            Finger().Press(Hud::Joystick()).MoveBy({0, 250}, 5).Lift();
+        } else if (lesson.TouchpadTutorial().IsActive()) {
+            Finger finger;
+            finger.Press(Hud::Pad()).MoveBy({200, 0}, 5);
+            RunFrames(2);
+            finger.Lift();
+        } else if (lesson.AttackButtonTutorial().IsActive()) {
+            Finger().Press(Hud::ButtonFor("Fire1")).Lift();
+        } else if (lesson.ScreenTapTutorial().IsActive()) {
+            Tap(Hud::Pad());
+        } else if (lesson.JumpTutorial().IsActive()) {
+            Finger().Press(Hud::ButtonFor("Jump")).Lift();
+        } else if (lesson.RunTutorial().IsActive()) {
+            Finger run;
+            run.Press(Hud::ButtonFor("Run"));
+            RunSeconds(0.7);
+            run.Lift();
+        }
+        RunSeconds(0.6);
+    }
+
     static void DoWhatTheScreenSays() {
+        if (Views().IsShow(ViewConfigID::ControllsTutorial)) return UseTheControlShown();
         if (Views().IsShow(ViewConfigID::Death)) {
             TapOnTheDeathScreen("Restart");
             RunFrames(3);
@@ -256,7 +279,7 @@ protected:
 };
 
 TEST_F(TutorialByTouchTest, EveryStepUpToTheLastIsPlayedByTouch) {
-    for (int step = 2; step <= 9; ++step) {
+    for (int step = 1; step <= 9; ++step) {
         SCOPED_TRACE(step);
         PlayStep(step);
         ASSERT_EQ(Progress().CompletedStep(), step);
@@ -272,7 +295,7 @@ TEST_F(TutorialByTouchTest, EveryStepUpToTheLastIsPlayedByTouch) {
 // Each step, from its beginning in a saved game, is cut short by a death and a restart on the beach, or by a restart of
 // the game, and then played to its end.
 TEST_F(TutorialByTouchTest, EachStepStartsAgainAfterADeathOrARestartOfTheGameAndIsPlayedToItsEnd) {
-    for (int step = 2; step <= 9; ++step) {
+    for (int step = 1; step <= 9; ++step) {
         for (const bool death : {true, false}) {
             SCOPED_TRACE(fmt::format("step {} after a {}", step, death ? "death" : "restart of the game"));
             FreshGameAfter(step - 1);

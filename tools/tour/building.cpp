@@ -127,6 +127,9 @@ void TourHut(const Tour& tour) {
     };
     shoot(at + Vec3{9, 0, -13}, -35, -6, "hut-day");
     shoot(at + Vec3{-11, 0, -9}, 50, -8, "hut-day-west");
+    // Where its simpler forms stand in.
+    shoot(at + Vec3{18, 0, -26}, -35, -3, "hut-at-30m");
+    shoot(at + Vec3{35, 0, -50}, -35, -2, "hut-at-60m");
     Stage::SetTimeOfDay(0.74f);
     shoot(at + Vec3{9, 0, -13}, -35, -6, "hut-dusk");
     Stage::SetTimeOfDay(0.45f);

@@ -1,6 +1,7 @@
 #include "game/framework/models_holder.h"
 #include "game/framework/views/views_system.h"
 #include "game/store/coins_model.h"
+#include "game/store/offers/offer_popup.h"
 #include "game/store/screens/purchase_result_popup.h"
 #include "game/store/screens/store_view.h"
 #include "game/store/store_data_view_controller.h"
@@ -43,6 +44,15 @@ void ShootStore(const Tour& tour, Stage& stage, const std::string& suffix) {
     Views().Hide(store);
 }
 
+// The popup as the equipment offer puts it up after a restart.
+void ShootOffer(const Tour& tour, Stage& stage, const std::string& suffix) {
+    OfferPopupViewModel& offers = *Models().offerPopupViewModel;
+    offers.ShowOfferPopup({Models().storeModel->GetProduct("equipment_set_1")});
+    Stage::Run(0.3);
+    tour.Shoot(stage, "store-offer-" + suffix);
+    offers.ideOfferPopup();
+}
+
 void ShootSize(const Tour& tour, glm::ivec2 size, std::string_view shape) {
     Stage stage(size);
     Stage::RunUntilControl();
@@ -53,6 +63,7 @@ void ShootSize(const Tour& tour, glm::ivec2 size, std::string_view shape) {
         const std::string suffix = fmt::format("{}-{}", locale.code, shape);
         tour.Shoot(stage, "store-hud-" + suffix);
         ShootStore(tour, stage, suffix);
+        ShootOffer(tour, stage, suffix);
     }
 }
 

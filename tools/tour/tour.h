@@ -45,6 +45,7 @@ void TourGathering(const Tour& tour);
 void TourHeld(const Tour& tour);
 void TourHut(const Tour& tour);
 void TourItems(const Tour& tour);
+void TourLessons(const Tour& tour);
 void TourLoot(const Tour& tour);
 void TourMap(const Tour& tour);
 void TourMachines(const Tour& tour);

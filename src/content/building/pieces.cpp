@@ -296,6 +296,8 @@ void BuildPlaceable(Node& node, const Design& design) {
     const std::string kind(EnumName(design.id));
     auto& look = node.Add<MeshRenderer>(design.mesh);
     look.blobRadius = design.blobRadius;
+    // A base is hundreds of pieces, most of them seen past the player's hut; their planks and logs go first.
+    look.detailScale = 0.75f;
 
     auto& piece = node.Add<BuildingPiece>();
     // Also for what a saved game puts back, which is made from this recipe and not from the builder's template.

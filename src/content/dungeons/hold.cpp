@@ -2,6 +2,7 @@
 #include "content/dungeons/dungeon_sounds.h"
 #include "content/dungeons/dungeons.h"
 #include "content/dungeons/hold_plan.h"
+#include "content/quests/story_world.h"
 
 namespace Tolvan {
 namespace {
@@ -76,6 +77,8 @@ Routine BuildHold(SceneLoad& load, const Island& island) {
                 {CrabGiant, {2.5f, 11.8f}},
                 {Crab, {7.5f, 11}},
                 {CrabGiant, {8.5f, 12.5f}}});
+    // Among the cargo, where the castaway hid it for whoever came next.
+    AddHoldStory(hold.Root(), hold.At({1.0f, 5.6f}));
     AddTreasure(hold, "HoldTreasure", treasure, 180, 0, "Hold Treasure", "Key_Loot_Hold_Treasure");
     AddTeleport(hold, portal, {1.5f, 1.5f}, 180);
     co_await load.Built(0.5f);

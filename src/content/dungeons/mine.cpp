@@ -2,6 +2,7 @@
 #include "content/dungeons/dungeon_sounds.h"
 #include "content/dungeons/dungeons.h"
 #include "content/dungeons/mine_plan.h"
+#include "content/quests/story_world.h"
 
 #include <fmt/format.h>
 
@@ -97,6 +98,8 @@ Routine BuildMine(SceneLoad& load, const Island& island) {
                 {SkeletonMiner, {7, 12}},
                 {SkeletonMiner, {6.5f, 14}},
                 {CrawlerSpitter, {8, 11.5f}}});
+    // Dropped in the gallery by the castaway who came down here before.
+    AddMineStory(mine.Root(), mine.At({-0.3f, 7.4f}));
     AddTreasure(mine, "MineTreasure", treasure, 180, 0, "Mine Treasure", "Key_Loot_Mine_Treasure");
     AddTeleport(mine, portal, {1.5f, 1.5f}, 180);
     co_await load.Built(0.5f);

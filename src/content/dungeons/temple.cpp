@@ -2,6 +2,7 @@
 #include "content/dungeons/dungeon_sounds.h"
 #include "content/dungeons/dungeons.h"
 #include "content/dungeons/temple_plan.h"
+#include "content/quests/story_world.h"
 
 namespace Tolvan {
 namespace {
@@ -85,6 +86,8 @@ Routine BuildTempleDepths(SceneLoad& load, const Island& island) {
                 {SkeletonMage, {8.5f, 11}},
                 {SkeletonMage, {10, 12.5f}},
                 {SkeletonWarrior, {9, 10}}});
+    // Left in the middle of the hall of pillars, where the castaway had to give up.
+    AddTempleDepthsStory(temple.Root(), temple.At({1.5f, 6.6f}));
     AddTreasure(temple, "TempleTreasure", treasure, 180, 1, "Temple Treasure", "Key_Loot_Temple_Treasure");
     AddTeleport(temple, portal, {1.5f, 1.5f}, 180);
     co_await load.Built(0.5f);

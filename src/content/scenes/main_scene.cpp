@@ -20,12 +20,15 @@
 #include "content/scenes/main_scene_builder.h"
 #include "content/scenes/transitions.h"
 #include "content/screens/interface.h"
+#include "content/services/services.h"
+#include "content/shell/debug.h"
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
 #include "content/sky/sky.h"
 #include "content/sky/sleep.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/store/store.h"
+#include "content/tutorial/lessons.h"
 #include "content/tutorial/tutorial.h"
 #include "content/world/spawners.h"
 #include "game/framework/controllers/controllers_model.h"
@@ -52,7 +55,9 @@ Routine BuildMainScene(SceneLoad& load) {
     AddTransitions(scene);
     AddSettings(scene);
     AddMainMenu(scene);
+    AddDebugCommands(scene);
     AddTutorial(scene);
+    AddLessons(scene);
     AddSky(scene);
     AddSleeping(scene);
     AddInterface(scene);
@@ -78,6 +83,7 @@ Routine BuildMainScene(SceneLoad& load) {
     AddItemIcons(scene);
     AddInventoryMonitor(scene);
     AddQuests(scene);
+    AddServices(scene);
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/hud_screens.h"
 
 #include "content/screens/control_pieces.h"
+#include "content/screens/hud_actions.h"
 #include "game/player/cursors/touchpad_attack.h"
 #include "game/player/hud/player_damaged_view.h"
 #include "game/player/hud/player_indicators_view.h"
@@ -15,19 +16,10 @@ namespace {
 // Under every layer, so that the pad gets only the fingers that nothing else wants.
 constexpr int touchPadOrder = -1;
 
-struct Action {
-    std::string_view input;
-    Key key;
-    const char* icon;
-    float size;
-    // From the lower right of the actions' area to its middle.
-    Vec2 place;
-};
-
-// The two small ones lie on the arc that a thumb makes around the large one.
-constexpr Action attack{"Fire1", Key::F, "fist", 230, {-190, 190}};
-constexpr Action jump{InputName::Jump, Key::Space, "jump", 150, {-105, 430}};
-constexpr Action run{"Run", Key::LeftShift, "run", 150, {-425, 105}};
+using HudActions::Action;
+using HudActions::attack;
+using HudActions::jump;
+using HudActions::run;
 
 // Gives the node that looks around, which the buttons pass their drags to as well.
 Node& AddTouchPad(const Element& root) {
@@ -44,7 +36,9 @@ Node& AddTouchPad(const Element& root) {
     mediator.eventsTarget = look;
     mediator.hasDragThreshold = false;
     // Only the pad's own touches are taps: those that slide off the buttons are looks alone.
-    surface.Add<MyVirtualTouchpadAttack>().m_ButtonName = attack.input;
+    auto& tap = surface.Add<MyVirtualTouchpadAttack>();
+    tap.m_ButtonName = attack.input;
+    tap.m_TapName = HudActions::screenTap;
     return look;
 }
 

@@ -15,10 +15,13 @@
 #include "content/quests/quest_screens.h"
 #include "content/screens/hud_screens.h"
 #include "content/screens/message_screens.h"
+#include "content/shell/debug.h"
 #include "content/shell/menu.h"
 #include "content/shell/settings.h"
 #include "content/sky/sleep.h"
+#include "content/store/offers.h"
 #include "content/store/store_screens.h"
+#include "content/tutorial/lessons.h"
 #include "content/tutorial/tutorial_screens.h"
 
 namespace Tolvan {
@@ -78,6 +81,11 @@ ViewsProvider ViewTemplates() {
         {ViewID::QuestsButton, From(BuildQuestsButtonView)},
         {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
         {ViewID::TutorialMessages, From(BuildTutorialMessagesView)},
+        {ViewID::ControllsTutorial, From(BuildControllsTutorialView)},
+        {ViewID::BowTutorial, From(BuildBowTutorialView)},
+        {ViewID::DebugCommandsButton, From(BuildDebugCommandsButtonView)},
+        {ViewID::DebugCommands, From(BuildDebugCommandsView)},
+        {ViewID::OfferPopup, From(BuildOfferPopupView)},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/main_scene_builder.h"
 #include "content/screens/pieces.h"
+#include "content/store/offers.h"
 #include "content/tables/tables.h"
 #include "game/store/coins_model.h"
 #include "game/store/purchases_controller.h"
@@ -36,6 +37,7 @@ void AddStore(MainSceneBuilder& scene) {
     scene.AddController<ActivateCoinsViewController>(ControllerID::ActivateCoinsView).container = AddCoinsSlot(scene);
     scene.AddController<ActivateStoreButtonController>(ControllerID::ActivateStoreButton);
     scene.AddController<ActivateFreeCoinsButtonController>(ControllerID::ActivateFreeCoinsButton);
+    AddOffers(scene);
 }
 
 } // namespace Tolvan

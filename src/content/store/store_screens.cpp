@@ -15,7 +15,7 @@ using Theme::step;
 using Theme::touchSize;
 using Theme::Hud::MenuButton;
 
-constexpr Vec2 cardSize{400, 700};
+constexpr Vec2 cardSize = productCardSize;
 constexpr Vec2 cellSize{104};
 constexpr int cardCells = 6;
 constexpr float cardPadding = 1.5f * step;
@@ -45,6 +45,17 @@ ButtonView& AddBuyButton(const Element& parent, Sprite icon, const Wording& word
     if (icon) AddIcon(element, std::move(icon), 56, Colors::white).GetNode().MakeFirstSibling();
     return button;
 }
+
+template <class View>
+Element& AddStoreOpeningButton(Element& root, MenuButton place, const char* icon) {
+    auto& view = root.Add<View>();
+    const Element& area = AddArea(root, "Place", Theme::Hud::MenuButtonArea(place));
+    const HudButtonParts parts = AddHudButton(area, Sprite::Icon(icon));
+    parts.button.OnClick.Wire(view, &View::Click);
+    return parts.element;
+}
+
+} // namespace
 
 StoreProductView& AddProductCard(const Element& list) {
     Element& card = list.AddChild("Product");
@@ -79,17 +90,6 @@ StoreProductView& AddProductCard(const Element& list) {
         button->button->OnClick.Wire(view, &StoreProductView::BuyButtonClick);
     return view;
 }
-
-template <class View>
-Element& AddStoreOpeningButton(Element& root, MenuButton place, const char* icon) {
-    auto& view = root.Add<View>();
-    const Element& area = AddArea(root, "Place", Theme::Hud::MenuButtonArea(place));
-    const HudButtonParts parts = AddHudButton(area, Sprite::Icon(icon));
-    parts.button.OnClick.Wire(view, &View::Click);
-    return parts.element;
-}
-
-} // namespace
 
 void BuildCoinsView(Element& root) {
     auto& view = root.Add<CoinsView>();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/element.h"
+#include "game/store/screens/store_product_view.h"
 
 namespace Tolvan {
 
@@ -12,5 +13,9 @@ void BuildStoreButtonView(Element& root);
 void BuildFreeCoinsButtonView(Element& root);
 void BuildStoreView(Element& root);
 void BuildPurchaseResultPopupView(Element& root);
+
+constexpr Vec2 productCardSize{400, 700};
+// A product card of that size, in the list or row given: the store window's and the offers' own.
+StoreProductView& AddProductCard(const Element& list);
 
 } // namespace Tolvan

@@ -13,7 +13,7 @@ constexpr float simplerRatio = 18;
 constexpr float simplestRatio = 45;
 constexpr float speckRatio = 130;
 
-// Beyond this a tree's shadow is that of its simpler form.
+// Beyond this a tree's shadow is that of its simplest form.
 constexpr float fullShadowDistance = 20;
 
 int SimplificationsFor(float distance, float radius) {
@@ -35,6 +35,16 @@ float PresenceBefore(float limit, float distance) {
     return Presence(distance, limit, limit / 6);
 }
 
+// Each renderer in a square that the viewpoint may see, and each loose one.
+template <class Visit>
+void ForEachInSight(const Viewpoint& viewpoint, Visit&& visit) {
+    MeshCells::FileMoved();
+    for (const MeshCells::Cell& cell : MeshCells::All()) {
+        if (cell.members.empty() || (!cell.isLoose && !viewpoint.Sees(cell.bounds.OuterSphere()))) continue;
+        for (const MeshRenderer* renderer : cell.members) visit(*renderer);
+    }
+}
+
 } // namespace
 
 void MeshSelection::SelectVisible(const Viewpoint& viewpoint, LayerMask layers) {
@@ -42,42 +52,45 @@ void MeshSelection::SelectVisible(const Viewpoint& viewpoint, LayerMask layers) 
     nearTrees.clear();
     const TerrainQuality quality = Terrain::Active() ? Terrain::Active()->quality : TerrainQuality{};
 
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        // First, since a camera of one layer, such as the held item's, would otherwise weigh every mesh of the world.
-        if (!layers.Contains(renderer->GetNode().layer)) continue;
-        Sphere sphere = renderer->WorldSphere();
-        const bool isInSky = renderer->shading == Shading::Star || renderer->shading == Shading::Cloud;
+    ForEachInSight(viewpoint, [&](const MeshRenderer& renderer) {
+        // First, since a camera of one layer, such as the held item's, would otherwise weigh every mesh in sight.
+        if (!layers.Contains(renderer.GetNode().layer)) return;
+        Sphere sphere = renderer.WorldSphere();
+        const bool isInSky = renderer.shading == Shading::Star || renderer.shading == Shading::Cloud;
         if (isInSky) sphere.center += viewpoint.eye;
-        if (!viewpoint.Sees(sphere)) continue;
+        if (!viewpoint.Sees(sphere)) return;
 
         const float distance = glm::distance(sphere.center, viewpoint.eye);
-        const float presence = isInSky ? 1
-                               : renderer->isTree
-                                   ? Presence(distance, quality.treeDistance, quality.treeCrossFadeLength)
-                                   : PresenceBefore(sphere.radius * speckRatio, distance);
-        if (!(presence > 0)) continue;
-        if (viewpoint.IsBehindGround(sphere.center + Axis::up * sphere.radius, sphere.radius)) continue;
+        const float presence = isInSky           ? 1
+                               : renderer.isTree ? Presence(distance, quality.treeDistance, quality.treeCrossFadeLength)
+                                                 : PresenceBefore(sphere.radius * speckRatio, distance);
+        if (!(presence > 0)) return;
+        if (viewpoint.IsBehindGround(sphere.center + Axis::up * sphere.radius, sphere.radius)) return;
 
-        const bool isNearTree = renderer->isTree && distance < quality.treeBillboardDistance;
+        const bool isNearTree = renderer.isTree && distance < quality.treeBillboardDistance;
         if (isNearTree) nearTrees.push_back(selected.size());
-        Add(*renderer, distance, renderer->isTree ? 2 - isNearTree : SimplificationsFor(distance, sphere.radius),
+        Add(renderer, distance,
+            renderer.isTree ? 2 - isNearTree : SimplificationsFor(distance, sphere.radius * renderer.detailScale),
             presence);
-    }
+    });
     DetailNearestTrees(quality.treeMaximumFullLodCount);
 }
 
 void MeshSelection::SelectShadowCasters(const Viewpoint& sun, LayerMask layers, float range) {
     selected.clear();
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        if (!layers.Contains(renderer->GetNode().layer)) continue;
-        const Sphere& sphere = renderer->WorldSphere();
-        if (!sun.Sees(sphere) || !renderer->castsShadow || renderer->shading != Shading::Lit) continue;
+    ForEachInSight(sun, [&](const MeshRenderer& renderer) {
+        if (!layers.Contains(renderer.GetNode().layer)) return;
+        const Sphere& sphere = renderer.WorldSphere();
+        if (!sun.Sees(sphere) || !renderer.castsShadow || renderer.shading != Shading::Lit) return;
         const float distance = glm::distance(sphere.center, sun.eye);
         const float presence = PresenceBefore(std::min(range + sphere.radius, sphere.radius * speckRatio), distance);
-        if (!(presence > 0)) continue;
-        Add(*renderer, distance,
-            renderer->isTree ? distance > fullShadowDistance : SimplificationsFor(distance, sphere.radius), 1);
-    }
+        if (!(presence > 0)) return;
+        // A shadow lies on the ground, foreshortened and soft at its edge, where a simpler form's passes for it.
+        Add(renderer, distance,
+            renderer.isTree ? 1 + (distance > fullShadowDistance)
+                            : SimplificationsFor(distance, sphere.radius * renderer.detailScale) + 1,
+            1);
+    });
 }
 
 void MeshSelection::AddDetails(const Viewpoint& viewpoint, const Terrain& terrain) {

@@ -41,6 +41,7 @@ class MessageViewModel;
 class MiningResourcesModel;
 class PickupSpawnersModel;
 class MoveToOtherInventoryActionModel;
+class OfferPopupViewModel;
 class OutlineModel;
 class PlayerArmorModel;
 class PlayerAttackBonusesModel;
@@ -63,7 +64,9 @@ class QualityModel;
 class RateGameModel;
 class RaycastModel;
 class SceneTransitionModel;
+class ShowEquipmentPackOfferModel;
 class ShowInterstitialModel;
+class ShowStarterPackOfferModel;
 class SleepingModel;
 class SoundModel;
 class StoreModel;
@@ -144,6 +147,9 @@ public:
     Ref<QuestsModel> questsModel;
     Ref<MainQuestsModel> mainQuestsModel;
     Ref<QuestsMessagesModel> questsMessagesModel;
+    Ref<OfferPopupViewModel> offerPopupViewModel;
+    Ref<ShowStarterPackOfferModel> showStarterPackOfferModel;
+    Ref<ShowEquipmentPackOfferModel> showEquipmentPackOfferModel;
 
 private:
     void Created() override;

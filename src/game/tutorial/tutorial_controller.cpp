@@ -6,6 +6,7 @@
 #include "game/player/bars/bar_models.h"
 #include "game/player/death/player_death_model.h"
 #include "game/shell/messages/message_feed.h"
+#include "game/tutorial/controls/controlls_tutorial.h"
 #include "game/tutorial/steps/axe_step.h"
 #include "game/tutorial/steps/bake_meat_step.h"
 #include "game/tutorial/steps/berries_step.h"
@@ -26,6 +27,7 @@ TutorialModel& Progress() {
 
 TutorialController::Steps TutorialController::BuildSteps() {
     Steps built;
+    built.emplace(1, std::make_unique<ControllsTutorialStep>());
     built.emplace(2, std::make_unique<HealthFoodWaterTutorialStep>());
     built.emplace(3, std::make_unique<EatBerriesTutorialStep>());
     built.emplace(4, std::make_unique<AxeTutorialStep>());
@@ -84,9 +86,7 @@ void TutorialController::OnStepComplete(TutorialStepBase& step) {
     step.OnStepComplete.Remove(this, &TutorialController::OnStepComplete);
     step.Stop();
     Progress().SetCompletedStep(Progress().CompletedStep() + 1);
-    // The last step's number is the number of steps once the table is whole.
-    const int lastStep = steps.empty() ? 0 : steps.rbegin()->first;
-    if (Progress().CompletedStep() < lastStep)
+    if (Progress().CompletedStep() < static_cast<int>(steps.size()))
         StartCurrentTutorialStep();
     else
         CompleteTutorial();

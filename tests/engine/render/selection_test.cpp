@@ -89,6 +89,36 @@ TEST_F(SelectionTest, TheGroundInViewIsCoveredOnceAndFinestUnderfoot) {
     EXPECT_THAT(std::span(counts).subspan(1), testing::Each(testing::Lt(counts.front())));
 }
 
+// What is seen is looked up by the square of ground that it stands on, which must follow it wherever it goes.
+TEST_F(SelectionTest, WhatMovesVanishesOrIsCopiedIsSelectedWhereItIsNow) {
+    const MeshPtr post = Post(1);
+    const auto selects = [&](const Node& node) {
+        selection.SelectVisible(View(), LayerMask::All());
+        return std::ranges::count(selection.Selected(), &node,
+                                  [](const SelectedMesh& mesh) { return &mesh.renderer->GetNode(); }) == 1;
+    };
+    Node& node = root.AddChild("Post");
+    node.SetPosition({10, 0, 60});
+    node.Add<MeshRenderer>(post);
+    camera.GetNode().SetPosition({10, 2, 0});
+    EXPECT_TRUE(selects(node));
+
+    // Where it stood is now behind the eye.
+    node.SetPosition({10, 0, -200});
+    camera.GetNode().SetRotation(FromEuler({0, 180, 0}));
+    EXPECT_TRUE(selects(node));
+    node.SetActive(false);
+    EXPECT_FALSE(selects(node));
+    node.SetActive(true);
+    EXPECT_TRUE(selects(node));
+    EXPECT_TRUE(selects(node.Clone())) << "a copy is filed where it was made";
+
+    // Beyond the squares, as a dungeon far out would be.
+    camera.GetNode().SetPosition({9000, 2, -7000});
+    node.SetPosition({9000, 0, -7050});
+    EXPECT_TRUE(selects(node));
+}
+
 TEST_F(SelectionTest, ARidgeHidesOnlyWhatIsWhollyBehindAndBelowIt) {
     // From x = 200 m eastwards, at z = 300 m.
     for (int z = 145; z <= 155; ++z)

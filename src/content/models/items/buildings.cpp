@@ -14,9 +14,10 @@ namespace {
 constexpr float span = 0.9f;
 constexpr float thickness = 0.07f;
 
-// Boards laid side by side across x, each a little different, their top at y = 0.
+// Boards laid side by side across x, each a little different, their top at y = 0. From afar, one board.
 Shape Deck(float width, float depth, Color color, Form form) {
-    const int count = form.Pick(6, 4, 3);
+    if (form.IsDistant()) return Block({width, 0.04f, depth}).Paint(color).Move({0, -0.04f, 0});
+    const int count = form.Pick(6, 4, 4);
     Shape deck = Row(count, [&](float along) {
         const float board = width / static_cast<float>(count);
         return Block({board * 0.94f, 0.04f, depth * (1 + 0.02f * Wobble(static_cast<int>(along * 50)))})
@@ -27,9 +28,10 @@ Shape Deck(float width, float depth, Color color, Form form) {
     return deck;
 }
 
-// An upright log frame facing +z, standing on the origin, its posts at both ends.
+// An upright log frame facing +z, standing on the origin, its posts at both ends. From afar it is too thin to see.
 Shape Frame(float width, float height, Form form) {
-    const int sides = form.Pick(5, 4, 3);
+    if (form.IsDistant()) return {};
+    const int sides = form.Pick(5, 3, 3);
     const float half = width / 2;
     return (Rod({-half, 0, 0}, {-half, height, 0}, 0.04f, sides) + Rod({half, 0, 0}, {half, height, 0}, 0.04f, sides) +
             Rod({-half, height, 0}, {half, height, 0}, 0.035f, sides) +
@@ -37,8 +39,11 @@ Shape Frame(float width, float height, Form form) {
         .Paint(bark);
 }
 
-// Upright planks filling a frame between the heights `from` and `to`, from x = left to x = right.
-Shape Panel(float left, float right, float from, float to, Color color) {
+// Upright planks filling a frame between the heights `from` and `to`, from x = left to x = right; from afar, one
+// board.
+Shape Panel(float left, float right, float from, float to, Color color, Form form) {
+    if (!form.IsFull())
+        return Block({right - left, to - from, thickness}).Paint(color).Move({(left + right) / 2, from, 0});
     // Boarded over a darker backing, so that no daylight shows between the planks.
     Shape backing = Block({right - left, to - from, thickness / 2}).Paint(Shaded(color, 0.6f));
     return (Boards({right - left, to - from}, 3, color).Scale({1, 1, thickness / 0.08f}) + backing)
@@ -51,22 +56,26 @@ Shape Foundation(Form form) {
     // A raised platform of planks on four stone feet.
     Shape foundation = Deck(span, span, cutWood, form).Move({0, 0.3f, 0});
     foundation += Block({span, 0.08f, span}).Paint(darkWood).Move({0, 0.18f, 0});
+    // Placed, the feet are sunk in the ground, and they are drawn only near.
+    if (!form.IsFull()) return foundation;
     for (const float x : {-0.36f, 0.36f})
         for (const float z : {-0.36f, 0.36f})
-            foundation += Block({0.16f, 0.2f, 0.16f}, form.IsFull() ? 0.02f : 0).Paint(rock, paleRock).Move({x, 0, z});
+            foundation += Block({0.16f, 0.2f, 0.16f}).Paint(rock, paleRock).Move({x, 0, z});
     return foundation;
 }
 
 Shape Floor(Form form) {
-    return Deck(span, span, wood, form).Move({0, 0.05f, 0}) +
-           Row(2, [](float along) {
-               return Block({span, 0.01f, 0.05f}).Move({0, 0.0f, (along - 0.5f) * 0.6f});
-           }).Paint(darkWood);
+    Shape floor = Deck(span, span, wood, form).Move({0, 0.05f, 0});
+    if (form.IsDistant()) return floor;
+    return floor + Row(2, [](float along) {
+                       return Block({span, 0.01f, 0.05f}).Move({0, 0.0f, (along - 0.5f) * 0.6f});
+                   }).Paint(darkWood);
 }
 
 Shape Ceiling(Form form) {
     // Seen from below, the way it is built: dark beams across lighter boards.
     Shape ceiling = Deck(span, span, paleBark, form).Move({0, 0.1f, 0});
+    if (!form.IsFull()) return ceiling;
     ceiling += Row(3, [](float along) {
                    return Block({0.07f, 0.08f, span}).Move({(along - 0.5f) * 0.7f, 0, 0});
                }).Paint(darkWood);
@@ -74,12 +83,12 @@ Shape Ceiling(Form form) {
 }
 
 Shape Wall(Form form) {
-    return Frame(span, span, form) + Panel(-0.42f, 0.42f, 0.05f, 0.87f, wood);
+    return Frame(span, span, form) + Panel(-0.42f, 0.42f, 0.05f, 0.87f, wood, form);
 }
 
 Shape Doorway(Form form) {
-    return Frame(span, span, form) + Panel(-0.42f, -0.17f, 0.05f, 0.87f, wood) +
-           Panel(0.17f, 0.42f, 0.05f, 0.87f, wood) + Panel(-0.17f, 0.17f, 0.68f, 0.87f, wood);
+    return Frame(span, span, form) + Panel(-0.42f, -0.17f, 0.05f, 0.87f, wood, form) +
+           Panel(0.17f, 0.42f, 0.05f, 0.87f, wood, form) + Panel(-0.17f, 0.17f, 0.68f, 0.87f, wood, form);
 }
 
 Shape WallDoor(Form form) {
@@ -92,9 +101,9 @@ Shape WallDoor(Form form) {
 }
 
 Shape WallWindow(Form form) {
-    Shape wall = Frame(span, span, form) + Panel(-0.42f, 0.42f, 0.05f, 0.35f, wood) +
-                 Panel(-0.42f, 0.42f, 0.68f, 0.87f, wood) + Panel(-0.42f, -0.2f, 0.35f, 0.68f, wood) +
-                 Panel(0.2f, 0.42f, 0.35f, 0.68f, wood);
+    Shape wall = Frame(span, span, form) + Panel(-0.42f, 0.42f, 0.05f, 0.35f, wood, form) +
+                 Panel(-0.42f, 0.42f, 0.68f, 0.87f, wood, form) + Panel(-0.42f, -0.2f, 0.35f, 0.68f, wood, form) +
+                 Panel(0.2f, 0.42f, 0.35f, 0.68f, wood, form);
     wall += Block({0.4f, 0.33f, 0.01f}).Paint(glm::mix(crystal, blue, 0.4f)).Glow(0.35f).Move({0, 0.35f, 0});
     // Shutters, opened back against the wall.
     wall += (Block({0.18f, 0.33f, 0.03f}).Move({-0.31f, 0.35f, 0.05f}) +

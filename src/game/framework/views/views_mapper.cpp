@@ -25,16 +25,20 @@
 #include "game/quests/screens/quests_view.h"
 #include "game/quests/world/main_quest_cursor.h"
 #include "game/shell/controls/controll_buttons_view.h"
+#include "game/shell/debug/debug_commands.h"
 #include "game/shell/map/map_view.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/shell/messages/message_feed.h"
 #include "game/shell/messages/question_popup.h"
 #include "game/shell/settings/settings_view.h"
+#include "game/store/offers/offer_popup.h"
 #include "game/store/rate/rate_game.h"
 #include "game/store/screens/coins_view.h"
 #include "game/store/screens/purchase_result_popup.h"
 #include "game/store/screens/store_buttons.h"
 #include "game/store/screens/store_view.h"
+#include "game/tutorial/bow/bow_tutorial.h"
+#include "game/tutorial/controls/controlls_tutorial.h"
 #include "game/tutorial/hints/tutorial_messages_view.h"
 #include "game/world/building/building_health_view.h"
 #include "game/world/building/place_building_view.h"
@@ -99,7 +103,13 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<StoreView, StoreViewController>(Id::Store, ViewID::Store, Popup),
         ViewRow<PurchaseResultPopupView, PurchaseResultPopupViewController>(Id::PurchaseResultPopup,
                                                                             ViewID::PurchaseResultPopup, Popup),
+        ViewRow<ControllsTutorialView, ControllsTutorialViewController>(Id::ControllsTutorial,
+                                                                        ViewID::ControllsTutorial, ButtonsSafeArea),
+        ViewRow<BowTutorialView, BowTutorialViewController>(Id::BowTutorial, ViewID::BowTutorial, ButtonsSafeArea),
         ViewRow<PointersView, PointersViewController>(Id::Pointers, ViewID::Pointers, Base),
+        ViewRow<DebugCommandsButtonView, DebugCommandsButtonViewController>(
+            Id::DebugCommandsButton, ViewID::DebugCommandsButton, ButtonsSafeArea),
+        ViewRow<DebugCommandsView, DebugCommandsViewController>(Id::DebugCommands, ViewID::DebugCommands, Window),
         ViewRow<PlayerDamagedView, PlayerDamagedViewController>(Id::PlayerDamaged, ViewID::PlayerDamaged, OverWindow),
         ViewRow<DungeonEntranceCursorView, DungeonEntranceCursorViewController>(Id::DungeonEntranceCursor,
                                                                                 ViewID::DungeonEntranceCursor, Base),
@@ -113,6 +123,7 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                   ButtonsSafeArea),
         ViewRow<MapButtonView, MapButtonViewController>(Id::MapButton, ViewID::MapButton, ButtonsSafeArea),
         ViewRow<MapView, MapViewController>(Id::Map, ViewID::Map, Window),
+        ViewRow<OfferPopupView, OfferPopupViewController>(Id::OfferPopup, ViewID::OfferPopup, Popup),
         ViewRow<SceneLoadingView, SceneLoadingViewController>(Id::SceneLoading, ViewID::SceneLoading, OverPopup),
         ViewRow<InteractCursorView, SwitchCursorViewController>(Id::PuzzleSwitchCursor, ViewID::InteractCursor, Base),
         ViewRow<InteractCursorView, MainQuestInteractableCursorViewController>(Id::MainQuestInteractableCursor,

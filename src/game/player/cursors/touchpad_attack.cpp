@@ -22,6 +22,7 @@ void MyVirtualTouchpadAttack::Created() {
         Log::Error("Error: The virtual button {} cannot have an empty input name.", GetNode().name);
     else
         playerInput->controls->Register(m_ButtonName, *this);
+    if (!m_TapName.empty()) playerInput->controls->Register(m_TapName, *this);
 }
 
 // A strike must not outlive the pad, as when the HUD is hidden in the middle of one.

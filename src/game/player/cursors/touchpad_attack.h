@@ -13,6 +13,8 @@ namespace Tolvan {
 class MyVirtualTouchpadAttack final : public VirtualControl, public IPressHandler, public IDragHandler {
 public:
     std::string m_ButtonName;
+    // The screen tap's own name as well, for what waits for a tap and not for a strike.
+    std::string m_TapName;
     // In seconds: the longest touch that is a tap, and how long its strike is held.
     float m_maxTapTime = 0.4f;
     // In squared pixels: the most that one step of a tap may move.
