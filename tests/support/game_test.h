@@ -7,6 +7,7 @@
 #include "game/framework/models_holder.h"
 #include "game/framework/startup/start_cutscene_controller.h"
 #include "game/player/movement/player_abilities.h"
+#include "game/tutorial/tutorial_controller.h"
 #include "game/world/enemies/enemies_spawner.h"
 #include "game/world/scenes/scene_transition_model.h"
 #include "support/engine_test.h"
@@ -15,7 +16,13 @@ namespace Tolvan {
 
 class GameTest : public SandboxTest {
 protected:
-    GameTest() { Launch(); }
+    // The tutorial would lead every test by the hand, so it runs only in the tests that ask for it.
+    enum class TutorialPlay { Held, Runs };
+
+    explicit GameTest(TutorialPlay tutorial = TutorialPlay::Held) {
+        tutorialRuns = tutorial == TutorialPlay::Runs;
+        Launch();
+    }
 
     // A game that is still running is dropped unsaved, as in a crash. Returns before the first frame.
     void Start() {
@@ -25,8 +32,14 @@ protected:
 
     // Through the title and any loading, and the first frame after.
     static void RunUntilControl() {
-        while (Scenes::Instance().CurrentIndex() <= SceneIndex::Start) Engine::Instance().RunFrame(0.1);
-        while (Models().sceneTransitionModel->IsSceneTransition()) RunFrames();
+        while (Scenes::Instance().CurrentIndex() <= SceneIndex::Start) {
+            Engine::Instance().RunFrame(0.1);
+            HoldTutorial();
+        }
+        while (Models().sceneTransitionModel->IsSceneTransition()) {
+            RunFrames();
+            HoldTutorial();
+        }
         RunFrames();
     }
 
@@ -69,7 +82,18 @@ protected:
     // For the next launch.
     DeviceInfo device;
 
+    // For the next launch.
+    static void SetTutorialRuns(bool runs) { tutorialRuns = runs; }
+
 private:
+    // Its controller waits a frame after it is switched on before it starts a step, and is switched off before then.
+    static void HoldTutorial() {
+        if (tutorialRuns) return;
+        if (auto* tutorial = Top().FindBelow<TutorialController>()) tutorial->GetNode().SetActive(false);
+    }
+
+    static inline bool tutorialRuns = false;
+
     std::optional<Game> game;
 };
 

@@ -1,10 +1,12 @@
 #include "stage/stage.h"
 
 #include "content/scenes/scene_indices.h"
+#include "engine/core/scene_tree.h"
 #include "engine/host/host.h"
 #include "game/framework/models_holder.h"
 #include "game/framework/startup/start_cutscene_controller.h"
 #include "game/player/movement/player_abilities.h"
+#include "game/tutorial/tutorial_controller.h"
 #include "game/world/scenes/scene_transition_model.h"
 #include "game/world/sky/day_night_cycle_model.h"
 #include "kits/character/first_person_view.h"
@@ -39,8 +41,13 @@ void Stage::Run(double seconds) {
 }
 
 void Stage::RunUntilControl() {
-    while (Scenes::Instance().CurrentIndex() <= SceneIndex::Start || Models().sceneTransitionModel->IsSceneTransition())
+    while (Scenes::Instance().CurrentIndex() <= SceneIndex::Start ||
+           Models().sceneTransitionModel->IsSceneTransition()) {
         Run(frameSeconds);
+        // Its controller waits a frame after it is switched on before it starts a step.
+        if (auto* tutorial = SceneTree::Instance().Top().FindBelow<TutorialController>(); tutorial && !tutorialRuns)
+            tutorial->GetNode().SetActive(false);
+    }
     Run(0.5);
 }
 

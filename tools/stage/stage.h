@@ -31,7 +31,9 @@ public:
 
     // Without drawing.
     static void Run(double seconds);
+    // Holds the tutorial back, unless it is to run: it would lead every picture by the hand.
     static void RunUntilControl();
+    static inline bool tutorialRuns = false;
 
     // The player stays there, even in the air. Angles are in degrees, and a positive pitch looks down.
     static void StandAt(Vec3 feet, float heading, float pitch = 0);

@@ -27,7 +27,7 @@ constexpr std::array topics{
     Topic{"quests", TourQuests},       Topic{"screens", TourScreens},
     Topic{"shooting", TourShooting},   Topic{"sleep", TourSleep},
     Topic{"store", TourStore},         Topic{"story", TourStory},
-    Topic{"talents", TourTalents},
+    Topic{"talents", TourTalents},     Topic{"tutorial", TourTutorial},
 };
 
 } // namespace

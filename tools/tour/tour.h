@@ -59,5 +59,6 @@ void TourSleep(const Tour& tour);
 void TourStore(const Tour& tour);
 void TourStory(const Tour& tour);
 void TourTalents(const Tour& tour);
+void TourTutorial(const Tour& tour);
 
 } // namespace Tolvan

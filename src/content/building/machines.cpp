@@ -1,5 +1,6 @@
 #include "content/building/machines.h"
 
+#include "content/guidance/guidance.h"
 #include "content/models/crops.h"
 #include "content/models/items/items.h"
 #include "content/shapes/palette.h"
@@ -170,6 +171,10 @@ void AddCraftMachine(Node& node, std::string_view pieceName, Node* flames) {
 
     AddFlames(node, machine, look, flames);
     if (worldObject->worldObjectID == WorldObjectID::GardenBed) AddGarden(node, machine);
+    // A camp fire of the player's own is where the tutorial sends the player to bake.
+    if (worldObject->worldObjectID == WorldObjectID::Fire)
+        AddWorldTarget(node, WorldTargetType::Fire, node.FindAllBelow<MeshRenderer>(Search::All),
+                       extent.Size().y + 0.9f);
 }
 
 void PrepareMachineLooks() {

@@ -22,6 +22,7 @@
 #include "content/store/offers.h"
 #include "content/store/store_screens.h"
 #include "content/tutorial/lessons.h"
+#include "content/tutorial/tutorial_screens.h"
 
 namespace Tolvan {
 namespace {
@@ -79,6 +80,7 @@ ViewsProvider ViewTemplates() {
         {ViewID::Quests, From(BuildQuestsView)},
         {ViewID::QuestsButton, From(BuildQuestsButtonView)},
         {ViewID::QuestsMessages, From(BuildQuestsMessagesView)},
+        {ViewID::TutorialMessages, From(BuildTutorialMessagesView)},
         {ViewID::ControllsTutorial, From(BuildControllsTutorialView)},
         {ViewID::BowTutorial, From(BuildBowTutorialView)},
         {ViewID::DebugCommandsButton, From(BuildDebugCommandsButtonView)},

@@ -71,6 +71,7 @@ class SleepingModel;
 class SoundModel;
 class StoreModel;
 class TargetsModel;
+class TutorialMessagesModel;
 class TutorialModel;
 class WaterDetector;
 class WorldObjectsModel;
@@ -115,6 +116,7 @@ public:
     Ref<PlayerAttackCriticalModel> playerAttackCriticalModel;
     Ref<MainMenuViewModel> mainMenuViewModel;
     Ref<Tolvan::TutorialModel> TutorialModel;
+    Ref<TutorialMessagesModel> tutorialMessagesModel;
     Ref<CoinsModel> coinsModel;
     Ref<PurchasesModel> purchasesModel;
     Ref<StoreModel> storeModel;

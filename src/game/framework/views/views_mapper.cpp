@@ -39,6 +39,7 @@
 #include "game/store/screens/store_view.h"
 #include "game/tutorial/bow/bow_tutorial.h"
 #include "game/tutorial/controls/controlls_tutorial.h"
+#include "game/tutorial/hints/tutorial_messages_view.h"
 #include "game/world/building/building_health_view.h"
 #include "game/world/building/place_building_view.h"
 #include "game/world/enemies/enemy_health_view.h"
@@ -116,6 +117,8 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<ToolHintView, ToolHintViewController>(Id::ToolHint, ViewID::ToolHint, Base),
         ViewRow<FreeCoinsButtonView, FreeCoinsButtonViewController>(Id::FreeCoinsButton, ViewID::FreeCoinsButton,
                                                                     ButtonsSafeArea),
+        ViewRow<TutorialMessagesView, TutorialMessagesViewController>(Id::TutorialMessages, ViewID::TutorialMessages,
+                                                                      Window),
         ViewRow<QuestsMessagesView, QuestsMessagesViewController>(Id::QuestsMessages, ViewID::QuestsMessages,
                                                                   ButtonsSafeArea),
         ViewRow<MapButtonView, MapButtonViewController>(Id::MapButton, ViewID::MapButton, ButtonsSafeArea),
