@@ -278,18 +278,22 @@ protected:
     }
 };
 
-TEST_F(TutorialByTouchTest, EveryStepUpToTheLastIsPlayedByTouch) {
+TEST_F(TutorialByTouchTest, EveryStepIsPlayedByTouch) {
     for (int step = 1; step <= 9; ++step) {
         SCOPED_TRACE(step);
         PlayStep(step);
         ASSERT_EQ(Progress().CompletedStep(), step);
     }
-    // The last step sends the player to a fire, with the meat that it needs.
+    // The last step sends the player to the fire that the player made, with the meat that it needs.
     RunFrames(3);
     const WorldTarget* pointed = Pointed();
     ASSERT_NE(pointed, nullptr);
     EXPECT_EQ(pointed->Type(), WorldTargetType::Fire);
+    EXPECT_NE(pointed->GetNode().Get<CraftMachine>(), nullptr);
     EXPECT_GE(PlayerInventory().GetItemAmount(Definition("Meat")), 1);
+    PlayStep(10);
+    EXPECT_TRUE(Progress().IsTutorialComplete());
+    EXPECT_GE(PlayerInventory().GetItemAmount(Definition("Meat Baked")), 1);
 }
 
 // Each step, from its beginning in a saved game, is cut short by a death and a restart on the beach, or by a restart of

@@ -155,8 +155,6 @@ Routine BuildIslandScene(SceneLoad& load, const Island& island) {
             if (placement.kind == PropKind::Temple) AddIdolEye(prop, island, aroundPlayer);
             if (placement.kind == PropKind::Waterfall) AddSpray(prop);
             if (placement.kind == PropKind::Rubble) AddStoryWorld(root, prop, *island.Ground());
-            if (placement.kind == PropKind::Campfire)
-                AddWorldTarget(prop, WorldTargetType::Fire, {prop.Get<MeshRenderer>()}, 1.4f);
         }
         gathering.AddPickups(placement, index);
         if ((index + 1) % propsInAFrame == 0)

@@ -49,8 +49,11 @@ protected:
 };
 
 TEST_F(WorldTargetsTest, EveryKindStandsSomewhereOnTheIsland) {
-    for (const WorldTargetType type : {WorldTargetType::Palm, WorldTargetType::Stone, WorldTargetType::Fire,
-                                       WorldTargetType::Berries, WorldTargetType::Bamboo, WorldTargetType::Barrel}) {
+    // A fire is pointed out once the player has made one: the old camps' cold hearths cannot be cooked at.
+    EXPECT_FALSE(Targets().TargetsDictionary().contains(WorldTargetType::Fire) &&
+                 !Targets().TargetsDictionary().at(WorldTargetType::Fire).empty());
+    for (const WorldTargetType type : {WorldTargetType::Palm, WorldTargetType::Stone, WorldTargetType::Berries,
+                                       WorldTargetType::Bamboo, WorldTargetType::Barrel}) {
         const auto list = Targets().TargetsDictionary().find(type);
         ASSERT_NE(list, Targets().TargetsDictionary().end()) << static_cast<int>(type);
         EXPECT_FALSE(list->second.empty());
