@@ -221,29 +221,35 @@ void ActivateTutorialMessagesViewController::Enabled() {
     subscriptions.Add(hub.OnHideMessage, this, &ActivateTutorialMessagesViewController::HideView);
 }
 
-void ActivateTutorialMessagesViewController::OnShowMessage(const std::string& message, Vec2 messagePosition,
-                                                           LayerID layerID, bool showBackground,
-                                                           Element* highlightedElement) {
+namespace {
+
+// What every form of the bubble has.
+TutorialMessagesViewData BubbleData(MessageType type, const std::string& message, Vec2 messagePosition,
+                                    bool showBackground, Element* highlightedElement) {
     TutorialMessagesViewData data;
-    data.type = MessageType::Message;
+    data.type = type;
     data.message = message;
     data.messagePosition = messagePosition;
     data.showBackground = showBackground;
     if (highlightedElement) data.highlightedElement = *highlightedElement;
-    ShowView(std::move(data), layerID);
+    return data;
+}
+
+} // namespace
+
+void ActivateTutorialMessagesViewController::OnShowMessage(const std::string& message, Vec2 messagePosition,
+                                                           LayerID layerID, bool showBackground,
+                                                           Element* highlightedElement) {
+    ShowView(BubbleData(MessageType::Message, message, messagePosition, showBackground, highlightedElement), layerID);
 }
 
 void ActivateTutorialMessagesViewController::OnShowMessageWithPointer(const std::string& message, Vec2 messagePosition,
                                                                       Vec2 pointerPosition, LayerID layerID,
                                                                       bool showBackground,
                                                                       Element* highlightedElement) {
-    TutorialMessagesViewData data;
-    data.type = MessageType::PointerMessage;
-    data.message = message;
-    data.messagePosition = messagePosition;
+    TutorialMessagesViewData data =
+        BubbleData(MessageType::PointerMessage, message, messagePosition, showBackground, highlightedElement);
     data.pointerPosition = pointerPosition;
-    data.showBackground = showBackground;
-    if (highlightedElement) data.highlightedElement = *highlightedElement;
     ShowView(std::move(data), layerID);
 }
 
@@ -251,14 +257,10 @@ void ActivateTutorialMessagesViewController::OnShowDragMessage(const std::string
                                                                Vec2 dragStartPosition, Vec2 dragEndPosition,
                                                                LayerID layerID, bool showBackground,
                                                                Element* highlightedElement) {
-    TutorialMessagesViewData data;
-    data.type = MessageType::DragMessage;
-    data.message = message;
-    data.messagePosition = messagePosition;
+    TutorialMessagesViewData data =
+        BubbleData(MessageType::DragMessage, message, messagePosition, showBackground, highlightedElement);
     data.dragStartPosition = dragStartPosition;
     data.dragEndPosition = dragEndPosition;
-    data.showBackground = showBackground;
-    if (highlightedElement) data.highlightedElement = *highlightedElement;
     ShowView(std::move(data), layerID);
 }
 
