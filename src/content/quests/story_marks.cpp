@@ -20,20 +20,17 @@ constexpr int pinPointer = 0;
 // A small thing still takes a thumb to tap.
 constexpr float leastReach = 0.7f;
 
-// Runs the step's actions at every story event, so that what it switches agrees with the saved story after a load.
 void ShowDuring(Node& parent, Node& shown, StoryStep step) {
-    auto& activator = parent.AddChild(shown.name + "Shown").Add<QuestObjectsActivator>();
     auto during = std::make_shared<ActiveQuestStepCondition>();
     during->questId = step.questID;
     during->stepIndex = step.stepIndex;
-    activator.mainQuestCondition.conditoins = {std::move(during)};
+    std::vector<std::shared_ptr<const ICondition>> rules{std::move(during)};
     if (step.afterQuestID != 0) {
         auto after = std::make_shared<CompleteQuestCondition>();
         after->questId = step.afterQuestID;
-        activator.mainQuestCondition.conditoins.push_back(std::move(after));
+        rules.push_back(std::move(after));
     }
-    activator.OnConditionTrue.Wire(shown, &Node::SetActive, true);
-    activator.OnConditionFalse.Wire(shown, &Node::SetActive, false);
+    ShowWhile(parent, shown, std::move(rules));
 }
 
 DetectPlayerZone& AddReportingZone(Node& parent, std::string_view eventID, Vec3 center, Vec3 size) {
@@ -45,6 +42,14 @@ DetectPlayerZone& AddReportingZone(Node& parent, std::string_view eventID, Vec3 
 }
 
 } // namespace
+
+// Runs the rules at every story event, so that what they switch agrees with the saved story after a load.
+void ShowWhile(Node& parent, Node& shown, std::vector<std::shared_ptr<const ICondition>> rules) {
+    auto& activator = parent.AddChild(shown.name + "Shown").Add<QuestObjectsActivator>();
+    activator.mainQuestCondition.conditoins = std::move(rules);
+    activator.OnConditionTrue.Wire(shown, &Node::SetActive, true);
+    activator.OnConditionFalse.Wire(shown, &Node::SetActive, false);
+}
 
 void AddStoryPin(Node& parent, StoryStep step, Vec3 point) {
     Node& pin = parent.AddInactiveChild(fmt::format("StoryPin{}_{}", step.questID, step.stepIndex));

@@ -6,10 +6,13 @@
 #include "content/shapes/shape.h"
 #include "engine/core/math.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Tolvan {
 
+class ICondition;
 class Node;
 
 // A step of the story, by its quest's id and its place among the quest's steps.
@@ -19,6 +22,9 @@ struct StoryStep {
     // A quest that must be complete first, where the step runs beside it but means to follow it; 0 for none.
     int afterQuestID = 0;
 };
+
+// The node shown while all the rules hold, and hidden otherwise.
+void ShowWhile(Node& parent, Node& shown, std::vector<std::shared_ptr<const ICondition>> rules);
 
 // A pointer over the point while the step runs.
 void AddStoryPin(Node& parent, StoryStep step, Vec3 point);

@@ -208,14 +208,6 @@ void AddHoldStory(Node& root, Vec3 spot) {
         spot, 0);
 }
 
-// Switches the node with the story, by rules that must all hold.
-void ShowWhile(Node& story, Node& shown, std::vector<std::shared_ptr<const ICondition>> rules) {
-    auto& activator = story.AddChild(shown.name + "Shown").Add<QuestObjectsActivator>();
-    activator.mainQuestCondition.conditoins = std::move(rules);
-    activator.OnConditionTrue.Wire(shown, &Node::SetActive, true);
-    activator.OnConditionFalse.Wire(shown, &Node::SetActive, false);
-}
-
 // From the beacon's lighting to the story's end.
 std::vector<std::shared_ptr<const ICondition>> WatchingForASail() {
     auto awaited = std::make_shared<ActiveQuestCondition>();
