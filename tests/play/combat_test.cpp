@@ -5,14 +5,18 @@
 #include "engine/physics/physics.h"
 #include "game/inventory/loot/loot_inventory_view.h"
 #include "game/player/bars/bar_models.h"
+#include "game/player/death/death_view.h"
 #include "game/player/projectiles/projectile_effects.h"
+#include "game/shell/widgets/button_view.h"
 #include "game/world/enemies/enemy_reactions.h"
 #include "game/world/enemies/tree_contract.h"
 #include "game/world/water/water_detector.h"
 #include "kits/character/first_person_view.h"
 #include "support/creatures.h"
+#include "support/fingers.h"
 #include "support/hud.h"
 #include "support/items.h"
+#include "support/screen_test.h"
 
 namespace Tolvan {
 namespace {
@@ -156,6 +160,25 @@ TEST_F(CombatByTouchTest, TheTrollKillsAPlayerWhoStandsBeforeIt) {
     Meet(TargetID::Troll, Places::bridge.position, 8);
     for (int frame = 0; frame < 40 * 50 && !Views().IsShow(ViewConfigID::Death); ++frame) RunFrames();
     EXPECT_TRUE(Views().IsShow(ViewConfigID::Death));
+}
+
+// The game stands still while the player lies dead, so a creature never sees its foe fall; it must not go on striking
+// the new life that starts on the beach beside it.
+TEST_F(CombatByTouchTest, ACrabForgetsThePlayerWhoDiedAndStartedAgain) {
+    Node& crab = Meet(TargetID::Crab, Places::start.position, 1.2f);
+    crab.Get<TargetEnemy>()->Damageable().DoDamage(
+        {.damage = 6, .fromTarget = Models().playerGO->FindBelow<TargetPlayer>()});
+    for (int frame = 0; frame < 10 * 50 && Health().IsFull(); ++frame) RunFrames();
+    ASSERT_FALSE(Health().IsFull()) << "it fights back";
+
+    Health().SetHealth(0);
+    RunSeconds(1.5);
+    for (const Ref<ButtonView>& button : ShownView<DeathView>(ViewConfigID::Death).GetNode().FindAllBelow<ButtonView>())
+        if (button->GetNode().name == "Restart") Tap(*button);
+    RunFrames(3);
+    StandNear(crab.Position(), 1.2f);
+    RunSeconds(8);
+    EXPECT_TRUE(Health().IsFull());
 }
 
 } // namespace

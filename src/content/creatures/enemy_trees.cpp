@@ -3,6 +3,8 @@
 #include "content/creatures/enemy_tasks.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "game/framework/models_holder.h"
+#include "game/player/death/player_death_model.h"
 #include "game/world/enemies/tasks/area_movement.h"
 #include "game/world/enemies/tasks/enemies_within_distance.h"
 #include "game/world/enemies/tasks/find_run_away_point.h"
@@ -58,10 +60,26 @@ struct Mind {
     }
 };
 
-// Keeps the mind as long as the node keeps the tree whose tasks point into it.
+// Keeps the mind as long as the node keeps the tree whose tasks point into it. A player who died and started again
+// starts afresh: the game stands still while the player is dead, so the tree never sees that its foe fell, and without
+// this it would go on striking the new life where the old one ended.
 struct MindHolder final : Component {
     explicit MindHolder(const Mind& made) : mind(std::make_unique<Mind>(made)) {}
     std::unique_ptr<Mind> mind;
+
+private:
+    void Enabled() override {
+        if (PlayerDeathModel* death = Models().playerDeathModel.Get())
+            subscriptions.Add(death->OnRestart, this, &MindHolder::ForgetThePlayer);
+    }
+    void Disabled() override { subscriptions.Clear(); }
+
+    void ForgetThePlayer() const {
+        const Target* foe = mind->target.Value().Get();
+        if (foe && foe->TargetID() == TargetID::Player) mind->Forget();
+    }
+
+    Subscriptions subscriptions;
 };
 
 Mind MakeMind(BehaviourTree& tree, const CreatureNumbers& numbers, const CreatureGait& gait) {
