@@ -297,15 +297,21 @@ TEST_F(TutorialByTouchTest, EveryStepIsPlayedByTouch) {
 }
 
 // Each step, from its beginning in a saved game, is cut short by a death and a restart on the beach, or by a restart of
-// the game, and then played to its end.
+// the game, and then played to its end. The last step bakes on the fire that the player placed, so its game is played
+// from the placing of the fire.
 TEST_F(TutorialByTouchTest, EachStepStartsAgainAfterADeathOrARestartOfTheGameAndIsPlayedToItsEnd) {
-    for (int step = 1; step <= 9; ++step) {
+    for (int step = 1; step <= 10; ++step) {
         for (const bool death : {true, false}) {
             SCOPED_TRACE(fmt::format("step {} after a {}", step, death ? "death" : "restart of the game"));
-            FreshGameAfter(step - 1);
+            FreshGameAfter(step == 10 ? 7 : step - 1);
             // What the steps before would have left in hand.
-            if (step == 5 || step == 9) EquipInHand("Axe Stone");
+            if (step == 5 || step >= 9) EquipInHand("Axe Stone");
             if (step == 7) EquipInHand("PickaxeStone");
+            if (step == 10) {
+                PlayStep(8);
+                PlayStep(9);
+                ASSERT_EQ(Progress().CompletedStep(), 9);
+            }
             RunFrames(2);
             DoWhatTheScreenSays();
             if (death) {

@@ -2,6 +2,7 @@
 #include "content/guidance/map_picture.h"
 #include "content/screens/control_pieces.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/guidance/pointers_view.h"
 #include "game/shell/map/map_model.h"
 #include "game/shell/map/map_view.h"
@@ -18,9 +19,27 @@ constexpr float cellLength = 50;
 
 constexpr Color fog = Rgb(0x223a47);
 
-// The room where a point counts as in view: below the menu buttons, above the hotbar and most of the thumbs' controls,
-// and far enough in from the sides for the arrow of a pointer held there to stay on the screen.
-constexpr Rect pointerRoom{{0.06f, 0.42f}, {0.94f, 0.8f}};
+// The room where a pointer may stand, in units in from the screen's edges, which the HUD's pieces keep to at any shape:
+// below the menu buttons, above the joystick, the attack button and the hotbar, right of the bars and the quest panel,
+// and left of the jump button, each with room for the arrow of a pointer held at that edge.
+struct Margins {
+    float left, right, bottom, top;
+};
+constexpr Margins pointerRoom{.left = 610, .right = 310, .bottom = 454, .top = 240};
+
+// Sets its pointer's room in screen fractions, as the screen's shape asks.
+class PointerRoom final : public Component, public Cloneable {
+    void Frame() override {
+        const Vec2 size = Canvas::Size();
+        if (size == sizedFor) return;
+        sizedFor = size;
+        GetNode().Get<PointerView>()->pointerRecRestrictions = {
+            {pointerRoom.left / size.x, pointerRoom.bottom / size.y},
+            {1 - pointerRoom.right / size.x, 1 - pointerRoom.top / size.y}};
+    }
+
+    Vec2 sizedFor{0};
+};
 
 void BuildPointer(PointerView& pointer) {
     const Element& element = ElementOf(pointer);
@@ -45,7 +64,7 @@ void BuildPointer(PointerView& pointer) {
     arrow.GetElement().SetAnchoredPosition({-0.78f * pointerSize, 0});
     pointer.arrow = turning;
     turning.GetNode().SetActive(false);
-    pointer.pointerRecRestrictions = pointerRoom;
+    pointer.GetNode().Add<PointerRoom>();
 }
 
 // A soft edge between what is seen and what is not: each cover spills a fading rim over its neighbours.
