@@ -79,7 +79,7 @@ TEST_F(MachinesByTouchTest, MeatMovedIntoACampfireCooksWhileItBurnsAndIsTakenBak
     MoveIn("Meat");
     EXPECT_EQ(Amount("Meat"), 0);
     ASSERT_TRUE(Window().CraftProcessGO().IsActiveInTree());
-    EXPECT_EQ(Window().CraftProcessTimerText().Text(), "00:01:00");
+    EXPECT_EQ(Window().CraftProcessTimerText().Text(), "00:00:59") << "the minute has begun to run";
     const auto* light = campfire.GetNode().FindBelow<Light>(Search::All);
     ASSERT_TRUE(light);
     const Node& flame = light->GetNode();

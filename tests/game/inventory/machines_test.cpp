@@ -9,6 +9,8 @@
 #include "support/building.h"
 #include "support/screen_test.h"
 
+#include <fmt/format.h>
+
 namespace Tolvan {
 namespace {
 
@@ -143,6 +145,19 @@ TEST_F(MachinesTest, CoinsFinishOneUnitAtAPriceByTheMinuteThatIsNeverBelowNothin
     RunFrames();
     ASSERT_TRUE(empty.IsCraftProcess());
     EXPECT_EQ(Price(empty), 0);
+}
+
+TEST_F(MachinesTest, TheTimerShowsTheTimeLeftInWholeSecondsAndTheHoursOfTheDay) {
+    CraftMachine& fire = Place("Fire");
+    Give(fire, "Meat", 1);
+    RunFrames();
+    Open(fire);
+    for (const auto& [left, shown] :
+         {std::pair{3725.5f, "01:02:05"}, {59.9f, "00:00:59"}, {0.5f, "00:00:00"}, {90061.5f, "01:01:01"}}) {
+        fire.ApplyData(fmt::format(R"({{"currentCraftRecipeID": 100, "craftTimeLeftSec": {}}})", left));
+        RunFrames();
+        EXPECT_EQ(Window().CraftProcessTimerText().Text(), shown) << left;
+    }
 }
 
 TEST_F(MachinesTest, AFullResultStopsTheMachineAndTakingTheResultsStartsItAgain) {

@@ -191,7 +191,7 @@ TEST_F(ModulesTest, HideableValuesLeaveOutWhatSaysNothing) {
     EXPECT_EQ(show("Wood", "Attack"), "hidden");
     value.hideIfNullOrZeroValue = false;
     EXPECT_EQ(show("Berries", "Health"), "0");
-    EXPECT_EQ(show("Wood", "Attack"), "");
+    EXPECT_EQ(show("Wood", "Attack"), "hidden") << "an item without the attribute has nothing to show";
 }
 
 TEST_F(ModulesTest, TheFoodSlotsShowTheCooldownUntilItIsOver) {

@@ -159,7 +159,8 @@ void CraftMachineViewController::ShowTimeLeft() {
     const CraftMachineView& view = View();
     const float left = machine->CraftTimeLeftSec();
     view.craftProcessFillImage->SetFillAmount((recipe->CraftTime() - left) / recipe->CraftTime());
-    const long long seconds = std::max(0LL, static_cast<long long>(std::ceil(left)));
+    // Whole seconds, as a clock shows them: the last second of a unit reads 00:00:00.
+    const long long seconds = std::max(0LL, static_cast<long long>(std::floor(left)));
     if (seconds != shownSeconds) {
         shownSeconds = seconds;
         // The hours of the day: a wait of days shows only its last.

@@ -29,7 +29,8 @@ void EquipmentAttributesAttributeView::SetValue(const ItemAttributeInfo& attribu
 }
 
 void HideableValueAttributeView::SetValue(const ItemAttributeInfo& attribute) {
-    const std::string text = attribute.value ? AttributeValueText(*attribute.value) : "";
+    if (!attribute.value) return Clear();
+    const std::string text = AttributeValueText(*attribute.value);
     if (hideIfNullOrZeroValue && (text.empty() || text == "0")) return Clear();
     GetNode().SetActive(true);
     attributeText->SetText(text);

@@ -28,8 +28,8 @@ public:
     void Clear() override { GetNode().SetActive(false); }
 };
 
-// The attribute's value as text. With hideIfNullOrZeroValue, an item without it, or with an empty or zero value,
-// hides the view.
+// The attribute's value as text. An item without it hides the view, and so, with hideIfNullOrZeroValue, does an empty
+// or zero value.
 class HideableValueAttributeView final : public ItemAttributeView, public Cloneable {
 public:
     Ref<Label> attributeText;
