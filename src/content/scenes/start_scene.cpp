@@ -4,6 +4,7 @@
 #include "content/scenes/illustration.h"
 #include "content/scenes/scene_indices.h"
 #include "content/screens/pieces.h"
+#include "game/services/analytics_events.h"
 #include "game/shell/widgets/info_labels.h"
 
 namespace Tolvan {
@@ -34,6 +35,8 @@ Routine BuildStartScene(SceneLoad& load) {
     auto& loader = initializers.Add<LoadMainScene>();
     loader.initializables = {localization, cutscene};
     loader.mainSceneIndex = SceneIndex::Main;
+    // Beside them, and nothing waits for it.
+    initializers.Add<AnalyticsInitialization>();
 
     Element& screen = AddCanvas(load.Root().AddChild("Screen"));
     OpacityGroup& title = AddTitle(screen, cutscene);

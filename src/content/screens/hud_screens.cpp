@@ -100,6 +100,7 @@ void BuildControllButtonsView(Element& root) {
     view.attackButtonView = attackButton.element.Add<AttackButtonView>();
     view.attackButtonView->weaponIconImage = attackButton.icon;
     view.attackButtonView->defaultIcon = attackButton.icon.sprite;
+    view.attackButtonView->defaultIconColor = attackButton.icon.GetColor();
     view.attackButtonView->durabilityFillImage = AddRingGauge(attackButton.element, Theme::accent);
 
     const HudButtonParts jumpButton = AddAction(actions, jump, look);

@@ -7,7 +7,6 @@
 namespace Tolvan {
 
 void AddServices(MainSceneBuilder& scene) {
-    scene.world.AddChild("Analytics").Add<AnalyticsInitialization>();
     scene.AddController<AnalyticsEventsController>(ControllerID::AnalyticsEvents);
     scene.AddController<NotificationsController>(ControllerID::Notifications);
 }

@@ -2,6 +2,7 @@
 #include "content/scenes/scene_indices.h"
 #include "engine/ui/label.h"
 #include "game/framework/startup/start_cutscene_controller.h"
+#include "kits/services/analytics_service.h"
 #include "support/allocations.h"
 #include "support/fingers.h"
 
@@ -81,6 +82,7 @@ TEST_F(StartupTest, TheStoryPlaysOnEveryStartUntilItHasBeenSeenToItsEnd) {
 
     Launch();
     EXPECT_TRUE(Cutscene().ship->IsActiveInTree());
+    EXPECT_TRUE(AnalyticsService::Instance().IsInitialized()) << "the services start in the start scene";
     EXPECT_THAT(TextsOnScreen(), testing::ElementsAre(StartsWith("Version: ")));
     RunSeconds(1.9);
     EXPECT_TRUE(IsInStartScene());

@@ -3,6 +3,7 @@
 #include "game/framework/views/views_system.h"
 #include "support/engine_test.h"
 
+#include <map>
 #include <set>
 
 namespace Tolvan {
@@ -258,6 +259,43 @@ TEST_F(ViewsSystemTest, TheGameMayEndWithWindowsOpen) {
     TakeTrace();
     engine.Shutdown();
     EXPECT_EQ(TakeTrace(), Lines{"loot hides"});
+}
+
+// The game's own table: the layers set what is drawn over what, and the shared templates let one pool serve several.
+TEST(ViewsMapperTest, EachConfigurationHasItsLayerAndItsTemplateAndTheCursorsAndHotbarsShareTheirViews) {
+    using enum LayerID;
+    const std::map<LayerID, std::vector<int>> layers{
+        {Base, {6, 7, 8, 9, 10, 14, 19, 24, 28, 32, 33, 40, 42, 46, 48, 49, 51, 56}},
+        {Window, {2, 11, 13, 15, 17, 20, 25, 29, 44, 53}},
+        {Popup, {16, 18, 21, 22, 23, 31, 34, 37, 38, 47, 54}},
+        {First, {5, 41}},
+        {ButtonsSafeArea, {1, 3, 4, 12, 26, 27, 30, 35, 36, 39, 43, 50, 52}},
+        {OverWindow, {45}},
+        {OverPopup, {55}},
+    };
+    const auto row = [](int id) { return ViewsMapper::GetConfigData(static_cast<ViewConfigID>(id)); };
+    const std::set<int> sharingTemplates{9, 10, 15, 19, 32, 42, 56};
+    for (const auto& [layer, ids] : layers)
+        for (const int id : ids) {
+            const ViewConfigData* config = row(id);
+            ASSERT_TRUE(config) << id;
+            EXPECT_EQ(config->LayerID, layer) << EnumName(config->ViewConfigID);
+            if (!sharingTemplates.contains(id)) EXPECT_EQ(EnumName(config->ViewID), EnumName(config->ViewConfigID));
+            EXPECT_EQ(config->Controller.has_value(), id != 5 && id != 6) << EnumName(config->ViewConfigID);
+        }
+    EXPECT_EQ(ViewsMapper::Datas().Datas().size(), 56U);
+    EXPECT_FALSE(row(0));
+    EXPECT_FALSE(row(57));
+
+    for (const int cursor : {10, 19, 32, 42, 56}) {
+        EXPECT_EQ(row(cursor)->ViewID, ViewID::InteractCursor);
+        EXPECT_EQ(row(cursor)->View, row(9)->View);
+        EXPECT_NE(row(cursor)->Controller->type, row(9)->Controller->type);
+    }
+    for (const int own : {33, 46}) EXPECT_NE(row(own)->View, row(9)->View);
+    EXPECT_EQ(row(15)->ViewID, ViewID::Hotbar);
+    EXPECT_EQ(row(15)->View, row(14)->View);
+    EXPECT_EQ(row(15)->Controller->type, row(14)->Controller->type);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ protected:
 
 TEST_F(BagTest, TheButtonOpensTheWindowWhichTakesTheHotbarInAndGivesItBack) {
     const HotbarView* onHud = &ShownView<HotbarView>(ViewConfigID::Hotbar);
-    EXPECT_EQ(onHud->GetNode().Parent(), Views().layers.at(LayerID::ButtonsSafeArea).Get());
+    EXPECT_EQ(onHud->GetNode().Parent(), Views().layers.at(LayerID::Base).Get());
     OpenByButton();
     const auto& menu = ShownView<MainMenuView>(ViewConfigID::MainMenu);
     EXPECT_EQ(Window().GetNode().Parent(), menu.subViewsContainer.Get());
@@ -91,8 +91,7 @@ TEST_F(BagTest, TheButtonOpensTheWindowWhichTakesTheHotbarInAndGivesItBack) {
     Models().mainMenuViewModel->Hide();
     RunFrames(2);
     EXPECT_FALSE(Views().IsShow(ViewConfigID::PlayerInventory));
-    EXPECT_EQ(ShownView<HotbarView>(ViewConfigID::Hotbar).GetNode().Parent(),
-              Views().layers.at(LayerID::ButtonsSafeArea).Get());
+    EXPECT_EQ(ShownView<HotbarView>(ViewConfigID::Hotbar).GetNode().Parent(), Views().layers.at(LayerID::Base).Get());
 }
 
 TEST_F(BagTest, TheAttackFollowsWhatIsDraggedIntoTheHandAndThePanelFollowsItsItem) {

@@ -11,6 +11,7 @@
 #include "kits/character/character_locomotion.h"
 #include "support/allocations.h"
 #include "support/hud.h"
+#include "support/items.h"
 
 namespace Tolvan {
 namespace {
@@ -74,6 +75,29 @@ TEST_F(HudTest, TheRunButtonLightsUpAndShowsTheStaminaThatIsLeft) {
     thumb.Lift();
     RunFrames(5);
     EXPECT_EQ(controls.staminaFillImage->GetColor(), controls.inactiveRunButtonColor);
+}
+
+TEST_F(HudTest, TheAttackButtonShowsTheHeldWeaponAndHowWornItIs) {
+    const AttackButtonView& button = *Hud::Controls().attackButtonView;
+    const Sprite fist = button.defaultIcon;
+    const auto shows = [&](const Sprite& icon, float fill) {
+        EXPECT_EQ(button.weaponIconImage->sprite, icon);
+        EXPECT_FLOAT_EQ(button.durabilityFillImage->FillAmount(), fill);
+    };
+    shows(fist, 1);
+    EXPECT_EQ(button.weaponIconImage->GetColor(), button.defaultIconColor);
+
+    EquipInHand("Sword Iron");
+    ItemSlotCollection& hand = *PlayerInventory().GetSlotCollection("EquippedWeapon");
+    const Item& sword = hand.GetItemAtSlot(0)->item;
+    shows(sword.Definition().Icon(), 1);
+    EXPECT_EQ(button.weaponIconImage->GetColor(), Colors::white);
+    hand.SetStackFloat(0, "Durability", sword.GetFloat("DurabilityMax") / 4);
+    shows(sword.Definition().Icon(), 0.25f);
+
+    ASSERT_TRUE(Models().playerGO->Get<CharacterInventoryBridge>()->Equip(ItemInfo::Of(hand, 0), false));
+    shows(fist, 1);
+    EXPECT_EQ(button.weaponIconImage->GetColor(), button.defaultIconColor);
 }
 
 TEST_F(HudTest, ASwimmerCannotJumpEvenWithAFingerAlreadyOnTheButton) {

@@ -5,6 +5,7 @@
 #include "game/inventory/window/player_inventory_view.h"
 #include "kits/inventory/item_register.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Tolvan {
@@ -13,7 +14,8 @@ void HotbarViewController::Show() {
     HotbarView& view = View();
     // On the HUD it stands in its own place; in a holder it fills it.
     Element& bar = *view.bar;
-    if (view.GetNode().Parent() == Views().layers.at(LayerID::ButtonsSafeArea).Get())
+    const Node* container = view.GetNode().Parent();
+    if (std::ranges::any_of(Views().layers, [&](const auto& layer) { return layer.second.Get() == container; }))
         bar.Pin(view.hudSpot, view.hudSize, view.hudOffset);
     else
         bar.Stretch();

@@ -2,6 +2,7 @@
 
 #include "game/framework/models_holder.h"
 #include "game/player/bars/bar_models.h"
+#include "game/world/spawners/player_inventory.h"
 #include "game/world/water/water_detector.h"
 
 namespace Tolvan {
@@ -12,6 +13,10 @@ void ControllButtonsViewController::Show() {
     subscriptions.Add(Models().playerStaminaModel->OnChanged, this, &Self::RefreshStamina);
     subscriptions.Add(Models().playerStaminaModel->OnIsRunningChanged, this, &Self::RefreshRunColor);
     subscriptions.Add(Models().playerWaterDetector->OnIsSwimChanged, this, &Self::RefreshJumpButton);
+    const Inventory* inventory = FindPlayerInventory();
+    equippedWeaponCollection = inventory ? inventory->GetItemCollection("EquippedWeapon") : nullptr;
+    if (equippedWeaponCollection)
+        subscriptions.Add(equippedWeaponCollection->OnUpdate, this, &Self::RefreshAttackButton);
     RefreshStamina();
     RefreshJumpButton();
     RefreshAttackButton();
@@ -38,8 +43,14 @@ void ControllButtonsViewController::RefreshJumpButton() const {
 
 void ControllButtonsViewController::RefreshAttackButton() const {
     const AttackButtonView& button = *View().attackButtonView;
-    button.weaponIconImage->sprite = button.defaultIcon;
-    button.durabilityFillImage->SetFillAmount(1);
+    const bool armed = equippedWeaponCollection && !equippedWeaponCollection->IsEmpty();
+    const Item* weapon = armed ? &equippedWeaponCollection->Stacks().front().item : nullptr;
+    button.weaponIconImage->sprite = weapon ? weapon->Get<Sprite>("Icon") : button.defaultIcon;
+    button.weaponIconImage->SetColor(weapon ? Colors::white : button.defaultIconColor);
+
+    const float* durability = weapon ? weapon->Find<float>("Durability") : nullptr;
+    const float* durabilityMax = weapon ? weapon->Find<float>("DurabilityMax") : nullptr;
+    button.durabilityFillImage->SetFillAmount(durability && durabilityMax ? *durability / *durabilityMax : 1);
 }
 
 } // namespace Tolvan

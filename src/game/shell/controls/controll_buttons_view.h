@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/framework/controllers/view_owning_controller.h"
 #include "game/shell/controls/virtual_button.h"
+#include "kits/inventory/inventory.h"
 
 namespace Tolvan {
 
@@ -12,8 +13,9 @@ class AttackButtonView final : public Component {
 public:
     Ref<Image> durabilityFillImage;
     Ref<Image> weaponIconImage;
-    // For the bare hand.
+    // For the bare hand, in its own tint; a weapon's picture keeps its own colours.
     Sprite defaultIcon;
+    Color defaultIconColor = Colors::white;
 };
 
 class ControllButtonsView final : public ViewBase {
@@ -34,7 +36,10 @@ class ControllButtonsViewController final : public ViewControllerBase<ControllBu
     void RefreshStamina() const;
     void RefreshRunColor() const;
     void RefreshJumpButton() const;
+    // Also when the weapon wears, which changes its collection.
     void RefreshAttackButton() const;
+
+    ItemCollection* equippedWeaponCollection = nullptr;
 };
 
 class ControllButtonsController final : public ViewOwningController<ViewConfigID::ControllButtons> {};
