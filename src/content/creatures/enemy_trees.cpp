@@ -178,6 +178,8 @@ Branch Looks(const Mind& mind) {
                                            With<EnemiesWithinDistance>([&mind](EnemiesWithinDistance& task) {
                                                task.magnitude = mind.numbers.sightRange;
                                                task.lineOfSight = true;
+                                               // Trunks, rocks and walls hide a foe; the lie of the ground does not.
+                                               task.sightObstaclesLayerMask = LayerMask{Layer::Default};
                                                task.offset = Vec3{0, mind.numbers.aimHeight, 0};
                                                task.targetOffset = Vec3{0, 1, 0};
                                                task.currentTargetObject.Bind(mind.targetObject);

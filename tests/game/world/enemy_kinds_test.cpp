@@ -2,6 +2,7 @@
 // to the player, is looted, lies until its tree lets it go, and comes back at its spawner.
 #include "content/tables/tables.h"
 #include "engine/core/enum_names.h"
+#include "engine/physics/collider.h"
 #include "game/player/bars/bar_models.h"
 #include "game/player/leveling/leveling_model.h"
 #include "game/world/enemies/enemy_reactions.h"
@@ -125,6 +126,26 @@ TEST_F(EnemyKindsTest, AStrayBlowFromAFriendMakesNoFoeOfIt) {
             goblin->Get<BehaviourTree>()->variables.Find<Ref<Node>>(EnemyTree::TargetObject)->Value().Get();
         EXPECT_TRUE(!foe || !foe->Get<TargetEnemy>()) << goblin->name << " fights " << foe->name;
     }
+}
+
+// A hunter takes the player by sight, and walls hide the player from it.
+TEST_F(EnemyKindsTest, AHunterDoesNotSeeThePlayerThroughWalls) {
+    const Node& wolf = CreatureOf(FirstHomeOf(TargetID::Wolf));
+    StandNear(wolf.Position(), 8);
+    Node& pen = Top().AddChild("Pen");
+    pen.SetPosition(Models().playerGO->Position());
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        Node& wall = pen.AddChild("Wall");
+        wall.SetLocalRotation(FromEuler({0, turn, 0}));
+        wall.SetLocalPosition(wall.LocalRotation() * Vec3{0, 1.5f, 1.5f});
+        wall.Add<BoxCollider>().size = {3.4f, 3, 0.2f};
+    }
+    const auto foe = [&wolf] {
+        return wolf.Get<BehaviourTree>()->variables.Find<Ref<Node>>(EnemyTree::TargetObject)->Value().Get();
+    };
+    EXPECT_FALSE(Within(6, [&] { return foe() != nullptr; }));
+    pen.Destroy();
+    EXPECT_TRUE(Within(6, [&] { return foe() == Models().playerGO.Get(); }));
 }
 
 // Left alone, a boss walks its ground from point to point and stands a while at each, never far from its home.
