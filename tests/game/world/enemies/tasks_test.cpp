@@ -160,6 +160,38 @@ TEST_F(TasksTest, APatrolCountsTheTicksSpentAtWaypointsRestsIncluded) {
     }
 }
 
+// Its waypoint may lie where no way can be planned yet, and a stun may stop it on the way: it walks on all the same.
+TEST_F(TasksTest, APatrolWalksOnOnceAWayCanBePlannedAndAfterItWasStopped) {
+    BuildMesh();
+    Node& centreNode = stage->AddChild("Centre");
+    centreNode.SetPosition(centre + Vec3{0, 0, 3000});
+    Node& wolf = Creature({0, 0, 0});
+    bool stunned = false;
+    Tree(wolf).SetRoot(Selector({Sequence(Abort::Both, {Check([&stunned] { return stunned; }),
+                                                        Action([&wolf] { wolf.Get<NavMeshAgent>()->Stop(); }), Idle()}),
+                                 With<PatrolArea>([&](PatrolArea& task) {
+                                     task.areaCenter = Ref<Node>(&centreNode);
+                                     task.areaRadius = 4.0f;
+                                     task.speed = 4.0f;
+                                     task.patrolForever = true;
+                                 })}));
+    const auto walks = [&wolf] {
+        const Vec3 from = wolf.Position();
+        RunSeconds(1);
+        return glm::distance(wolf.Position(), from) > 0.5f;
+    };
+    EXPECT_EQ(Run(wolf, 30), TaskStatus::Running);
+    EXPECT_FALSE(walks()) << "there is no mesh about its centre";
+
+    centreNode.SetPosition(centre + Vec3{8, 0, 0});
+    EXPECT_TRUE(walks());
+    stunned = true;
+    RunSeconds(0.5);
+    EXPECT_FALSE(walks());
+    stunned = false;
+    EXPECT_TRUE(walks());
+}
+
 TEST_F(TasksTest, ASoundWithADelayComesAfterTheTaskHasSucceeded) {
     BuildMesh();
     std::vector<double> heard;

@@ -58,14 +58,21 @@ void PatrolArea::TreeStarted() {
     waypointsReached = 0;
 }
 
+// Whatever walked the enemy meanwhile, a chase or a stun that stopped it, it goes on to its waypoint.
+void PatrolArea::Start() {
+    AreaMovementTask::Start();
+    if (currentWaypoint && !SetDestination(*currentWaypoint)) currentWaypoint.reset();
+}
+
+// No way is planned where the mesh is not yet built: then a later tick picks another waypoint.
 void PatrolArea::NextWaypoint() {
     currentWaypoint = RandomWaypoint(Random().InUnitBall());
-    SetDestination(*currentWaypoint);
+    if (!SetDestination(*currentWaypoint)) currentWaypoint.reset();
 }
 
 TaskStatus PatrolArea::Update() {
     if (!currentWaypoint) NextWaypoint();
-    if (!HasArrived()) return TaskStatus::Running;
+    if (!currentWaypoint || !HasArrived()) return TaskStatus::Running;
     if (!patrolForever.Value() && ++waypointsReached >= patrolWaypointsCount.Value()) return TaskStatus::Success;
     if (waypointReachedTime < 0) waypointReachedTime = Time::Now();
     if (Time::Now() >= waypointReachedTime + waypointPauseDuration.Value() - Time::tolerance) {

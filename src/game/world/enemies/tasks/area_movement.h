@@ -51,6 +51,7 @@ public:
 
 private:
     void TreeStarted() override;
+    void Start() override;
     TaskStatus Update() override;
 
     void NextWaypoint();
