@@ -116,22 +116,28 @@ TEST_F(TasksTest, AFleeingEnemyTriesTheSidesAndThenGoesHome) {
     }
 }
 
+// Whether its tree ticks every frame or five times a second.
 TEST_F(TasksTest, AWalkThatDoesNotArriveGivesUpAfterItsTime) {
     BuildMesh();
     Node& far = stage->AddChild("Far");
     far.SetPosition(centre + Vec3{8, 0, 0});
-    Node& wolf = Creature({0, 0, 0});
-    Tree(wolf).SetRoot(With<MoveToPointInArea>([&](MoveToPointInArea& task) {
-        task.areaCenter = Ref<Node>(&far);
-        task.areaRadius = 1.0f;
-        // It stands where it is, in its area, and so walks at its walking speed.
-        task.speed = 0.0f;
-        task.runSpeed = 0.0f;
-    }));
-    wolf.SetActive(true);
-    const double started = Time::Now();
-    while (Tree(wolf).Status() != TaskStatus::Failure && Time::Now() - started < 12) RunFrames();
-    EXPECT_NEAR(Time::Now() - started, 10, 0.1);
+    for (const float tickSeconds : {0.0f, 0.2f}) {
+        SCOPED_TRACE(fmt::format("a tick every {} s", tickSeconds));
+        Node& wolf = Creature({0, 0, 0});
+        Tree(wolf).tickSeconds = tickSeconds;
+        Tree(wolf).SetRoot(With<MoveToPointInArea>([&](MoveToPointInArea& task) {
+            task.areaCenter = Ref<Node>(&far);
+            task.areaRadius = 1.0f;
+            // It stands where it is, in its area, and so walks at its walking speed.
+            task.speed = 0.0f;
+            task.runSpeed = 0.0f;
+        }));
+        wolf.SetActive(true);
+        const double started = Time::Now();
+        while (Tree(wolf).Status() != TaskStatus::Failure && Time::Now() - started < 12) RunFrames();
+        EXPECT_NEAR(Time::Now() - started, 10, 2 * tickSeconds + 0.1) << "it looks only at its ticks";
+        wolf.Destroy();
+    }
 }
 
 TEST_F(TasksTest, APatrolCountsTheTicksSpentAtWaypointsRestsIncluded) {

@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "game/world/enemies/tasks/area_point.h"
 
+#include <utility>
+
 namespace Tolvan {
 namespace {
 
@@ -39,6 +41,7 @@ void MoveToPointInArea::Start() {
     const Vec2 flat = Random().InUnitDisc();
     currentWaypoint = RandomWaypoint({flat.x, 0, flat.y});
     timer = 0;
+    lastUpdate = Time::Now();
     const bool inArea = glm::distance(Owner().Position(), startPoint) < areaRadius.Value();
     if (MovementAgent* walker = Agent()) walker->SetSpeed(inArea ? speed.Value() : runSpeed.Value());
     SetDestination(currentWaypoint);
@@ -47,7 +50,9 @@ void MoveToPointInArea::Start() {
 TaskStatus MoveToPointInArea::Update() {
     if (HasArrived()) return TaskStatus::Success;
     if (timer > timeForReachPoint.Value()) return TaskStatus::Failure;
-    timer += Time::Delta();
+    // A tree may tick less often than every frame, and all the time between its ticks counts.
+    const double now = Time::Now();
+    timer += static_cast<float>(now - std::exchange(lastUpdate, now));
     return TaskStatus::Running;
 }
 
