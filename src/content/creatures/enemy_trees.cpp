@@ -11,6 +11,7 @@
 #include "game/world/enemies/tasks/play_sound.h"
 #include "game/world/enemies/tasks/target_checks.h"
 #include "game/world/enemies/tree_contract.h"
+#include "game/world/targets/group_relations.h"
 #include "kits/behaviour/composites.h"
 #include "kits/behaviour/decorators.h"
 
@@ -52,8 +53,13 @@ struct Mind {
         if (auto* agent = Self().Get<NavMeshAgent>()) agent->Stop();
     }
 
+    bool IsFriend(const Target& other) const {
+        return Models().aiTargetGoupsModel->GetRelation(numbers.group, other.GroupID()) == Relation::Friendly;
+    }
+
+    // A friend that a stray blow named was never a foe to calm down from.
     void Forget() const {
-        if (const Target* foe = target.Value().Get(); foe && !foe->Health().IsEmpty())
+        if (const Target* foe = target.Value().Get(); foe && !foe->Health().IsEmpty() && !IsFriend(*foe))
             calmUntil.SetValue(Time::Now() + 12);
         targetObject.SetValue({});
         target.SetValue({});
@@ -155,6 +161,14 @@ Branch Engage(const Mind& mind) {
         {Sequence({Check([&mind] { return mind.DistanceToFoe() < 5; }), RunFrom(mind, 7)}), Strike(mind), Chase(mind)});
 }
 
+// A friend's stray arrow, or a call for help about a friend, names that friend as the attacker: it is no foe.
+Branch NotAFriend(const Mind& mind) {
+    return Inverter(With<CompareRelation>([&mind](CompareRelation& task) {
+        task.target.Bind(mind.target);
+        task.compareTo = Relation::Friendly;
+    }));
+}
+
 // While it has a living foe that it can reach, not too far from home, it fights; each strike begins a new run, so that
 // the tests are asked again between blows.
 Branch Fight(const Mind& mind) {
@@ -163,7 +177,7 @@ Branch Fight(const Mind& mind) {
                          task.targetGO.Bind(mind.targetObject);
                          task.target.Bind(mind.target);
                      }),
-                     With<TargetAlive>([&mind](TargetAlive& task) { task.Target.Bind(mind.target); }),
+                     With<TargetAlive>([&mind](TargetAlive& task) { task.Target.Bind(mind.target); }), NotAFriend(mind),
                      With<CanReachTarget>([&mind](CanReachTarget& task) {
                          task.targetObject.Bind(mind.targetObject);
                          task.reachDistance.Bind(mind.attackRange);
@@ -181,6 +195,8 @@ Branch Looks(const Mind& mind) {
                                            With<EnemiesWithinDistance>([&mind](EnemiesWithinDistance& task) {
                                                task.magnitude = mind.numbers.sightRange;
                                                task.lineOfSight = true;
+                                               // Trunks, rocks and walls hide a foe; the lie of the ground does not.
+                                               task.sightObstaclesLayerMask = LayerMask{Layer::Default};
                                                task.offset = Vec3{0, mind.numbers.aimHeight, 0};
                                                task.targetOffset = Vec3{0, 1, 0};
                                                task.currentTargetObject.Bind(mind.targetObject);
@@ -215,6 +231,17 @@ Branch Wanders(const Mind& mind) {
                      SayNowAndThen(EnemySoundID::Idle, 20), Wait(3 + static_cast<float>(mind.numbers.kind) * 0.1f)});
 }
 
+// A boss walks its ground from point to point, resting at each, for as long as nothing takes it away.
+Branch Patrols(const Mind& mind) {
+    return Sequence({SayNowAndThen(EnemySoundID::Idle, 20), With<PatrolArea>([&mind](PatrolArea& task) {
+                         task.areaCenter.Bind(mind.home);
+                         task.areaRadius.Bind(mind.patrolRadius);
+                         task.speed = mind.gait.walkSpeed;
+                         task.patrolForever = true;
+                         task.waypointPauseDuration = 4.0f;
+                     })});
+}
+
 // The timid run from what they fear, and from whoever hurts them.
 Branch Timid(const Mind& mind) {
     return Selector({Sequence(Abort::LowerPriority, {With<EnemiesWithinDistance>([&mind](EnemiesWithinDistance& task) {
@@ -233,7 +260,7 @@ Branch Fighter(const Mind& mind) {
     const Temper temper = mind.numbers.temper;
     if (temper == Temper::Boss)
         return Selector({Fight(mind), Hears(mind, EnemyTree::TakeDamage), Hears(mind, EnemyTree::Help), Guards(mind),
-                         Looks(mind), ForgetsFoe(mind), Wanders(mind)});
+                         Looks(mind), ForgetsFoe(mind), Patrols(mind)});
     if (temper == Temper::Neutral)
         return Selector({Fight(mind), Hears(mind, EnemyTree::TakeDamage), Hears(mind, EnemyTree::Help),
                          ForgetsFoe(mind), Wanders(mind)});

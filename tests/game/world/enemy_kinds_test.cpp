@@ -2,9 +2,11 @@
 // to the player, is looted, lies until its tree lets it go, and comes back at its spawner.
 #include "content/tables/tables.h"
 #include "engine/core/enum_names.h"
+#include "engine/physics/collider.h"
 #include "game/player/bars/bar_models.h"
 #include "game/player/leveling/leveling_model.h"
 #include "game/world/enemies/enemy_reactions.h"
+#include "game/world/enemies/tree_contract.h"
 #include "kits/inventory/inventory.h"
 #include "support/creatures.h"
 #include "support/game_test.h"
@@ -100,6 +102,72 @@ TEST_F(EnemyKindsTest, EachKindActsByItsTemperDiesIsLootedAndComesBack) {
             Within(62 - Tables::Instance().creatures.bodySeconds, [&] { return spawner.SpawnedEnemy() != nullptr; }));
         EXPECT_TRUE(spawner.SpawnedEnemy()->Get<EnemyHealth>()->IsFull());
     }
+}
+
+// A band-mate's stray arrow names it as the attacker, and the call for help names it too; yet no goblin turns on it.
+TEST_F(EnemyKindsTest, AStrayBlowFromAFriendMakesNoFoeOfIt) {
+    Node& struck = CreatureOf(FirstHomeOf(TargetID::GoblinSimple));
+    std::vector<Ref<Node>> band;
+    for (const Ref<EnemiesSpawner>& home : Top().FindAllBelow<EnemiesSpawner>(Search::All))
+        if (Node* goblin = home->SpawnedEnemy(); goblin && goblin->Get<TargetEnemy>()->GroupID() == GroupID::Goblins)
+            band.emplace_back(goblin);
+    const auto nearest = std::ranges::min_element(band, {}, [&struck](const Ref<Node>& goblin) {
+        return goblin.Get() == &struck ? std::numeric_limits<float>::infinity()
+                                       : glm::distance(goblin->Position(), struck.Position());
+    });
+    ASSERT_TRUE(nearest != band.end() && nearest->Get() != &struck);
+    Node& shooter = **nearest;
+
+    struck.Get<EnemyDamageable>()->DoDamage({.damage = 1, .fromTarget = *shooter.Get<TargetEnemy>()});
+    Within(6, [] { return false; });
+    EXPECT_TRUE(shooter.Get<EnemyHealth>()->IsFull());
+    for (const Ref<Node>& goblin : band) {
+        const Node* foe =
+            goblin->Get<BehaviourTree>()->variables.Find<Ref<Node>>(EnemyTree::TargetObject)->Value().Get();
+        EXPECT_TRUE(!foe || !foe->Get<TargetEnemy>()) << goblin->name << " fights " << foe->name;
+    }
+}
+
+// A hunter takes the player by sight, and walls hide the player from it.
+TEST_F(EnemyKindsTest, AHunterDoesNotSeeThePlayerThroughWalls) {
+    const Node& wolf = CreatureOf(FirstHomeOf(TargetID::Wolf));
+    StandNear(wolf.Position(), 8);
+    Node& pen = Top().AddChild("Pen");
+    pen.SetPosition(Models().playerGO->Position());
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        Node& wall = pen.AddChild("Wall");
+        wall.SetLocalRotation(FromEuler({0, turn, 0}));
+        wall.SetLocalPosition(wall.LocalRotation() * Vec3{0, 1.5f, 1.5f});
+        wall.Add<BoxCollider>().size = {3.4f, 3, 0.2f};
+    }
+    const auto foe = [&wolf] {
+        return wolf.Get<BehaviourTree>()->variables.Find<Ref<Node>>(EnemyTree::TargetObject)->Value().Get();
+    };
+    EXPECT_FALSE(Within(6, [&] { return foe() != nullptr; }));
+    pen.Destroy();
+    EXPECT_TRUE(Within(6, [&] { return foe() == Models().playerGO.Get(); }));
+}
+
+// Left alone, a boss walks its ground from point to point and stands a while at each, never far from its home.
+TEST_F(EnemyKindsTest, ABossWalksItsGroundAndRestsBetweenItsPoints) {
+    EnemiesSpawner& home = FirstHomeOf(TargetID::Troll);
+    const Node& boss = CreatureOf(home);
+    const Vec3 centre = home.GetNode().Position();
+    float farthest = 0;
+    double stood = 0;
+    double longestStand = 0;
+    Vec3 last = boss.Position();
+    for (double spent = 0; spent < 40; spent += 0.1) {
+        RunSeconds(0.1);
+        const float moved = glm::distance(boss.Position(), last);
+        stood = moved < 0.01f ? stood + 0.1 : 0;
+        longestStand = std::max(longestStand, stood);
+        farthest = std::max(farthest, glm::distance(boss.Position(), centre));
+        last = boss.Position();
+    }
+    EXPECT_GT(farthest, 1) << "it walked";
+    EXPECT_GE(longestStand, 3.5) << "it rested at a point";
+    EXPECT_LT(farthest, 1.2f * home.patrolRadius + 1);
 }
 
 } // namespace

@@ -116,22 +116,28 @@ TEST_F(TasksTest, AFleeingEnemyTriesTheSidesAndThenGoesHome) {
     }
 }
 
+// Whether its tree ticks every frame or five times a second.
 TEST_F(TasksTest, AWalkThatDoesNotArriveGivesUpAfterItsTime) {
     BuildMesh();
     Node& far = stage->AddChild("Far");
     far.SetPosition(centre + Vec3{8, 0, 0});
-    Node& wolf = Creature({0, 0, 0});
-    Tree(wolf).SetRoot(With<MoveToPointInArea>([&](MoveToPointInArea& task) {
-        task.areaCenter = Ref<Node>(&far);
-        task.areaRadius = 1.0f;
-        // It stands where it is, in its area, and so walks at its walking speed.
-        task.speed = 0.0f;
-        task.runSpeed = 0.0f;
-    }));
-    wolf.SetActive(true);
-    const double started = Time::Now();
-    while (Tree(wolf).Status() != TaskStatus::Failure && Time::Now() - started < 12) RunFrames();
-    EXPECT_NEAR(Time::Now() - started, 10, 0.1);
+    for (const float tickSeconds : {0.0f, 0.2f}) {
+        SCOPED_TRACE(fmt::format("a tick every {} s", tickSeconds));
+        Node& wolf = Creature({0, 0, 0});
+        Tree(wolf).tickSeconds = tickSeconds;
+        Tree(wolf).SetRoot(With<MoveToPointInArea>([&](MoveToPointInArea& task) {
+            task.areaCenter = Ref<Node>(&far);
+            task.areaRadius = 1.0f;
+            // It stands where it is, in its area, and so walks at its walking speed.
+            task.speed = 0.0f;
+            task.runSpeed = 0.0f;
+        }));
+        wolf.SetActive(true);
+        const double started = Time::Now();
+        while (Tree(wolf).Status() != TaskStatus::Failure && Time::Now() - started < 12) RunFrames();
+        EXPECT_NEAR(Time::Now() - started, 10, 2 * tickSeconds + 0.1) << "it looks only at its ticks";
+        wolf.Destroy();
+    }
 }
 
 TEST_F(TasksTest, APatrolCountsTheTicksSpentAtWaypointsRestsIncluded) {
@@ -158,6 +164,38 @@ TEST_F(TasksTest, APatrolCountsTheTicksSpentAtWaypointsRestsIncluded) {
         EXPECT_EQ(destinations.size(), waypoints);
         wolf.Destroy();
     }
+}
+
+// Its waypoint may lie where no way can be planned yet, and a stun may stop it on the way: it walks on all the same.
+TEST_F(TasksTest, APatrolWalksOnOnceAWayCanBePlannedAndAfterItWasStopped) {
+    BuildMesh();
+    Node& centreNode = stage->AddChild("Centre");
+    centreNode.SetPosition(centre + Vec3{0, 0, 3000});
+    Node& wolf = Creature({0, 0, 0});
+    bool stunned = false;
+    Tree(wolf).SetRoot(Selector({Sequence(Abort::Both, {Check([&stunned] { return stunned; }),
+                                                        Action([&wolf] { wolf.Get<NavMeshAgent>()->Stop(); }), Idle()}),
+                                 With<PatrolArea>([&](PatrolArea& task) {
+                                     task.areaCenter = Ref<Node>(&centreNode);
+                                     task.areaRadius = 4.0f;
+                                     task.speed = 4.0f;
+                                     task.patrolForever = true;
+                                 })}));
+    const auto walks = [&wolf] {
+        const Vec3 from = wolf.Position();
+        RunSeconds(1);
+        return glm::distance(wolf.Position(), from) > 0.5f;
+    };
+    EXPECT_EQ(Run(wolf, 30), TaskStatus::Running);
+    EXPECT_FALSE(walks()) << "there is no mesh about its centre";
+
+    centreNode.SetPosition(centre + Vec3{8, 0, 0});
+    EXPECT_TRUE(walks());
+    stunned = true;
+    RunSeconds(0.5);
+    EXPECT_FALSE(walks());
+    stunned = false;
+    EXPECT_TRUE(walks());
 }
 
 TEST_F(TasksTest, ASoundWithADelayComesAfterTheTaskHasSucceeded) {

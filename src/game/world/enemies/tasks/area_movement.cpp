@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "game/world/enemies/tasks/area_point.h"
 
+#include <utility>
+
 namespace Tolvan {
 namespace {
 
@@ -39,6 +41,7 @@ void MoveToPointInArea::Start() {
     const Vec2 flat = Random().InUnitDisc();
     currentWaypoint = RandomWaypoint({flat.x, 0, flat.y});
     timer = 0;
+    lastUpdate = Time::Now();
     const bool inArea = glm::distance(Owner().Position(), startPoint) < areaRadius.Value();
     if (MovementAgent* walker = Agent()) walker->SetSpeed(inArea ? speed.Value() : runSpeed.Value());
     SetDestination(currentWaypoint);
@@ -47,7 +50,9 @@ void MoveToPointInArea::Start() {
 TaskStatus MoveToPointInArea::Update() {
     if (HasArrived()) return TaskStatus::Success;
     if (timer > timeForReachPoint.Value()) return TaskStatus::Failure;
-    timer += Time::Delta();
+    // A tree may tick less often than every frame, and all the time between its ticks counts.
+    const double now = Time::Now();
+    timer += static_cast<float>(now - std::exchange(lastUpdate, now));
     return TaskStatus::Running;
 }
 
@@ -58,14 +63,21 @@ void PatrolArea::TreeStarted() {
     waypointsReached = 0;
 }
 
+// Whatever walked the enemy meanwhile, a chase or a stun that stopped it, it goes on to its waypoint.
+void PatrolArea::Start() {
+    AreaMovementTask::Start();
+    if (currentWaypoint && !SetDestination(*currentWaypoint)) currentWaypoint.reset();
+}
+
+// No way is planned where the mesh is not yet built: then a later tick picks another waypoint.
 void PatrolArea::NextWaypoint() {
     currentWaypoint = RandomWaypoint(Random().InUnitBall());
-    SetDestination(*currentWaypoint);
+    if (!SetDestination(*currentWaypoint)) currentWaypoint.reset();
 }
 
 TaskStatus PatrolArea::Update() {
     if (!currentWaypoint) NextWaypoint();
-    if (!HasArrived()) return TaskStatus::Running;
+    if (!currentWaypoint || !HasArrived()) return TaskStatus::Running;
     if (!patrolForever.Value() && ++waypointsReached >= patrolWaypointsCount.Value()) return TaskStatus::Success;
     if (waypointReachedTime < 0) waypointReachedTime = Time::Now();
     if (Time::Now() >= waypointReachedTime + waypointPauseDuration.Value() - Time::tolerance) {

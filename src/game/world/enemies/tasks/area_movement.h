@@ -40,6 +40,7 @@ private:
 
     Vec3 currentWaypoint{0};
     float timer = 0;
+    double lastUpdate = 0;
 };
 
 // Walks on and on, or until it has stood at waypoints for so many ticks. The waypoint outlives a run of the task.
@@ -51,6 +52,7 @@ public:
 
 private:
     void TreeStarted() override;
+    void Start() override;
     TaskStatus Update() override;
 
     void NextWaypoint();
