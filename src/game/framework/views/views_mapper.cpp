@@ -72,6 +72,7 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<CraftButtonView, CraftButtonViewController>(Id::CraftButton, ViewID::CraftButton, ButtonsSafeArea),
         ViewRow<LootInventoryView, LootInventoryViewController>(Id::LootInventory, ViewID::LootInventory, Window),
         ViewRow<HotbarView, HotbarViewController>(Id::Hotbar, ViewID::Hotbar, ButtonsSafeArea),
+        ViewRow<HotbarView, HotbarViewController>(Id::HotbarWindow, ViewID::Hotbar, Window),
         ViewRow<InventoryMonitorView, InventoryMonitorViewController>(Id::InventoryMonitor, ViewID::InventoryMonitor,
                                                                       ButtonsSafeArea),
         ViewRow<PlayerAttributesView, PlayerAttributesViewController>(Id::PlayerAttributes, ViewID::PlayerAttributes,
