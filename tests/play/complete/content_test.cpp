@@ -144,7 +144,8 @@ protected:
             Give(scene + " containers", held);
         }
         for (const Ref<ItemObject>& lying : top.FindAllBelow<ItemObject>(Search::All))
-            if (lying->GetItem()) Give(scene + " items lying about", {&lying->GetItem()->Definition()});
+            if (const std::optional<Item>& item = lying->GetItem())
+                Give(scene + " items lying about", {&item->Definition()});
         for (const Ref<EnemiesSpawner>& spawner : top.FindAllBelow<EnemiesSpawner>(Search::All))
             if (Node* enemy = Lend(EnumName(spawner->enemyTargetID))) {
                 if (const auto* loot = enemy->FindBelow<EnemyLoot>(Search::All))
@@ -302,15 +303,16 @@ TEST_F(ContentCompleteTest, EveryKeyInUseHasItsTextsAndEveryCharacterOfThemAGlyp
     Lines untranslated;
     for (const auto& entry : std::filesystem::directory_iterator(assets / "strings")) {
         if (entry.path().filename() == "locales.json") continue;
-        const std::optional<Json> file = Json::Parse(Text(entry.path()));
-        ASSERT_TRUE(file && file->As<Json::Members>()) << entry.path().filename();
-        for (const JsonMember& table : *file->As<Json::Members>())
+        const Json file = Json::Parse(Text(entry.path())).value_or(Json{});
+        const auto* tables = file.As<Json::Members>();
+        ASSERT_TRUE(tables) << entry.path().filename();
+        for (const JsonMember& table : *tables)
             for (const JsonMember& key : *table.value.As<Json::Members>()) {
                 known.insert(key.key);
                 StringsOf(key.value, texts);
                 for (const Locale& locale : Localization::Instance().Locales())
-                    if (const std::string* text = key.value[locale.code].As<std::string>(); !text || text->empty())
-                        untranslated.push_back(key.key + " in " + locale.englishName);
+                    if (const auto* text = key.value[locale.code].As<std::string>(); !text || text->empty())
+                        untranslated.push_back(fmt::format("{} in {}", key.key, locale.englishName));
             }
     }
     EXPECT_EQ(untranslated, Lines{}) << "keys without a text in a language";
@@ -335,7 +337,7 @@ TEST_F(ContentCompleteTest, EveryKeyInUseHasItsTextsAndEveryCharacterOfThemAGlyp
     }
     Lines missing;
     for (const auto& [key, where] : used)
-        if (!known.contains(key)) missing.push_back(key + " in " + where);
+        if (!known.contains(key)) missing.push_back(fmt::format("{} in {}", key, where));
     EXPECT_EQ(missing, Lines{}) << "keys that no string table has";
 
     Fonts& fonts = Ui::Instance().GetFonts();

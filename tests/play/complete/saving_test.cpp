@@ -247,13 +247,12 @@ TEST_F(SavingCompleteTest, EverySaverOfEveryKindComesBackFromTheSlotAsItWasSaved
     for (auto& [key, seen] : LiveSavers()) saved.insert_or_assign(key, std::move(seen));
     Engine::Instance().Quit();
 
-    const std::optional<Json> slot = Json::Parse(Contents("slot-1.json"));
-    ASSERT_TRUE(slot);
+    const Json slot = Json::Parse(Contents("slot-1.json")).value_or(Json{});
     std::set<std::string> kinds, changed;
     Lines unsaved;
     for (auto& [key, seen] : saved) {
         kinds.insert(seen.kind);
-        const std::string* text = (*slot)["records"][key].As<std::string>();
+        const auto* text = slot["records"][key].As<std::string>();
         if (!text) {
             unsaved.push_back(seen.kind + " " + key);
             continue;

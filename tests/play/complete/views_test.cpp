@@ -109,11 +109,11 @@ protected:
         if (!view) return {name + ": nothing in the scene to show it for"};
         if (std::type_index(typeid(*view)) != row.View) faults.push_back(name + ": the view is of another type");
         if (!Views().IsShownAs(*view, id)) faults.push_back(name + ": not shown");
-        for (const std::string& error : TakeErrors()) faults.push_back(name + " shown: " + error);
+        for (const std::string& error : TakeErrors()) faults.push_back(fmt::format("{} shown: {}", name, error));
         Views().Hide(*view);
         RunFrames(2);
         if (Views().IsShownAs(*view, id)) faults.push_back(name + ": still shown");
-        for (const std::string& error : TakeErrors()) faults.push_back(name + " hidden: " + error);
+        for (const std::string& error : TakeErrors()) faults.push_back(fmt::format("{} hidden: {}", name, error));
         return faults;
     }
 
