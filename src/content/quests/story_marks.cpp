@@ -6,6 +6,7 @@
 #include "game/guidance/pointers_model.h"
 #include "game/player/aim/interaction_object.h"
 #include "game/quests/world/story_objects.h"
+#include "kits/inventory/item_register.h"
 
 #include <fmt/format.h>
 
@@ -82,7 +83,12 @@ Node& AddStoryFind(Node& parent, const StoryFind& find, Vec3 spot, float heading
     auto& object = node.Add<InteractionObject>();
     object.interactionObjectID = InteractionObjectID::MainQuest;
     object.autoUpdateRenderers = true;
-    node.Add<InteractableWorldQuestEvent>().eventID = find.eventID;
+    auto& interactable = node.Add<InteractableWorldQuestEvent>();
+    interactable.eventID = find.eventID;
+    if (!find.item.empty()) {
+        interactable.item = ItemRegister::Instance().Find(find.item);
+        Require(interactable.item != nullptr, "a story find is no item");
+    }
     const Bounds extent = find.look.Extent();
     auto& box = node.Add<BoxCollider>();
     box.size = glm::max(extent.Size() * find.scale, Vec3{leastReach});

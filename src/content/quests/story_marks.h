@@ -35,7 +35,7 @@ void AddStoryPlace(Node& parent, std::string_view eventID, Vec3 center, Vec3 siz
 void AddStoryPlace(Node& parent, std::string_view eventID, Vec3 center, Vec3 size, StoryStep step);
 
 // Something lying on the ground at the spot, there and pointed out only during its step, that reports the event when
-// the player uses it through the story's cursor.
+// the player uses it through the story's cursor, and goes into the bag if it is an item.
 struct StoryFind {
     std::string_view name;
     std::string_view eventID;
@@ -43,6 +43,8 @@ struct StoryFind {
     Shape look;
     // Of the item's model, which is as big as the thing: a small thing lying about is drawn larger, to be seen.
     float scale = 1;
+    // The item that the player takes away, for a thing that is carried off; none for one that stays.
+    std::string_view item;
 };
 Node& AddStoryFind(Node& parent, const StoryFind& find, Vec3 spot, float heading);
 

@@ -36,7 +36,7 @@ constexpr Vec3 placeSize{16, 8, 16};
 
 // The castaway's pages, drawn larger than the item so that they show among the grass.
 StoryFind JournalPage(std::string_view name, std::string_view eventID, StoryStep step) {
-    return {name, eventID, step, Model::JournalPage(Form{}), 3};
+    return {name, eventID, step, Model::JournalPage(Form{}), 3, "Journal Page"};
 }
 
 const DungeonDoor& DoorTo(int sceneIndex) {
@@ -192,20 +192,23 @@ void AddStoryWorldAbout(Node& story, const HeightField& ground) {
 } // namespace
 
 void AddMineStory(Node& root, Vec3 spot) {
-    AddStoryFind(root, {"MineKey", StoryEvents::findMineKey, StorySteps::findMineKey, Model::OldKey(Form{}), 3.5f},
+    AddStoryFind(root,
+                 {"MineKey", StoryEvents::findMineKey, StorySteps::findMineKey, Model::OldKey(Form{}), 3.5f, "Old Key"},
                  spot, 0);
 }
 
 void AddTempleDepthsStory(Node& root, Vec3 spot) {
     AddStoryFind(root,
-                 {"TempleIdol", StoryEvents::findTempleIdol, StorySteps::findTempleIdol, Model::TempleIdol(Form{}), 3},
+                 {"TempleIdol", StoryEvents::findTempleIdol, StorySteps::findTempleIdol, Model::TempleIdol(Form{}), 3,
+                  "Temple Idol"},
                  spot, 180);
 }
 
 void AddHoldStory(Node& root, Vec3 spot) {
-    AddStoryFind(
-        root, {"HoldCompass", StoryEvents::findHoldCompass, StorySteps::findHoldCompass, Model::ShipCompass(Form{}), 4},
-        spot, 0);
+    AddStoryFind(root,
+                 {"HoldCompass", StoryEvents::findHoldCompass, StorySteps::findHoldCompass, Model::ShipCompass(Form{}),
+                  4, "Ship Compass"},
+                 spot, 0);
 }
 
 // From the beacon's lighting to the story's end.

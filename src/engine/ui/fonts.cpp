@@ -95,6 +95,11 @@ float Fonts::Advance(char32_t character, FontWeight weight) {
     return entry->second;
 }
 
+bool Fonts::Has(char32_t character, FontWeight weight) const {
+    const Face& latin = weight == FontWeight::Bold ? faces->bold : faces->medium;
+    return latin.Has(character) || faces->chinese.Has(character);
+}
+
 GlyphBitmap Fonts::Rasterise(char32_t character, FontWeight weight, int pixelsPerEm) {
     Face& face = faces->For(character, weight);
     GlyphBitmap glyph = face.Rasterise(character, pixelsPerEm);

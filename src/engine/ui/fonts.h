@@ -34,6 +34,9 @@ public:
     // In white.
     GlyphBitmap Rasterise(char32_t character, FontWeight weight, int pixelsPerEm);
 
+    // Whether a face draws it, rather than the empty box of a missing glyph.
+    bool Has(char32_t character, FontWeight weight) const;
+
 private:
     struct Faces;
     std::unique_ptr<Faces> faces;

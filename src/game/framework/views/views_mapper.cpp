@@ -49,11 +49,16 @@
 
 namespace Tolvan {
 
-// The one place in the framework that names the game's screens: a ViewRow for each, in the order of ViewConfigID.
-const ViewsTable& ViewsMapper::Datas() {
-    using Id = ViewConfigID;
-    using enum LayerID;
-    static const ViewsTable rows{
+namespace {
+
+using Id = ViewConfigID;
+using Rows = std::vector<std::pair<ViewConfigID, ViewConfigData>>;
+using enum LayerID;
+
+// The one place in the framework that names the game's screens: a ViewRow for each, in the order of ViewConfigID, in
+// two halves.
+Rows FirstRows() {
+    return {
         ViewRow<ControllButtonsView, ControllButtonsViewController>(Id::ControllButtons, ViewID::ControllButtons,
                                                                     ButtonsSafeArea),
         ViewRow<PlayerInventoryView, PlayerInventoryViewController>(Id::PlayerInventory, ViewID::PlayerInventory,
@@ -91,6 +96,11 @@ const ViewsTable& ViewsMapper::Datas() {
                                                                 ButtonsSafeArea),
         ViewRow<CoinsView, CoinsViewController>(Id::Coins, ViewID::Coins, ButtonsSafeArea),
         ViewRow<BuildingHealthView, BuildingHealthViewController>(Id::BuildingHealth, ViewID::BuildingHealth, Base),
+    };
+}
+
+Rows LastRows() {
+    return {
         ViewRow<QuestsView, QuestsViewController>(Id::Quests, ViewID::Quests, Window),
         ViewRow<QuestsButtonView, QuestsButtonViewController>(Id::QuestsButton, ViewID::QuestsButton, ButtonsSafeArea),
         ViewRow<SleepView, SleepViewController>(Id::Sleep, ViewID::Sleep, Popup),
@@ -129,6 +139,16 @@ const ViewsTable& ViewsMapper::Datas() {
         ViewRow<InteractCursorView, MainQuestInteractableCursorViewController>(Id::MainQuestInteractableCursor,
                                                                                ViewID::InteractCursor, Base),
     };
+}
+
+} // namespace
+
+const ViewsTable& ViewsMapper::Datas() {
+    static const ViewsTable rows = [] {
+        ViewsTable::ProviderDictionary all;
+        for (Rows half : {FirstRows(), LastRows()}) all.insert(half.begin(), half.end());
+        return ViewsTable(std::move(all));
+    }();
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "game/framework/models_holder.h"
 #include "game/quests/story/main_quests_model.h"
 #include "game/world/detect_player_zone.h"
+#include "game/world/spawners/player_inventory.h"
 
 namespace Tolvan {
 
@@ -25,7 +26,9 @@ void QuestObjectsActivator::Check() const {
         OnConditionFalse.Raise();
 }
 
+// The thing first, so that a step that waits for it sees it in the bag.
 void InteractableWorldQuestEvent::Interact() {
+    if (Inventory* bag = item ? FindPlayerInventory() : nullptr) bag->MainItemCollection().AddItem(Item(*item), 1);
     Models().mainQuestsModel->TriggerWorldQuestEvent(eventID);
 }
 

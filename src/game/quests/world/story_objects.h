@@ -13,6 +13,7 @@
 namespace Tolvan {
 
 class DetectPlayerZone;
+class ItemDefinition;
 
 // Runs one of its two action lists at every story event, even when the outcome has not changed, so that what it
 // switches always agrees with the story after a load.
@@ -38,10 +39,11 @@ public:
     virtual void Interact() = 0;
 };
 
-// Reports its event on every use.
+// Reports its event on every use, and hands the player what lies there, if it is a thing to keep.
 class InteractableWorldQuestEvent : public Component, public QuestInteractable {
 public:
     std::string eventID;
+    const ItemDefinition* item = nullptr;
 
     void Interact() override;
 };
