@@ -46,6 +46,8 @@ Image& AddFill(Element& bar) {
 // As wide as there is room in its row.
 Image& AddFill(const Element& row) {
     Element& bar = Grow(row.AddChild("Progress"));
+    // Centred on the row's line rather than stretched across it, so that it keeps its own height.
+    bar.anchorMin.y = bar.anchorMax.y = 0.5f;
     bar.sizeOffset.y = barHeight;
     return AddFill(bar);
 }
@@ -218,7 +220,11 @@ void BuildQuestsMessagesView(Element& root) {
     Element& place = AddArea(root, "Place", area);
     place.clipsChildren = false;
 
+    // Hangs from the top of its place and grows downwards when the words take two lines.
     Element& panel = place.AddChild("Panel");
+    panel.anchorMin.y = panel.pivot.y = 1;
+    panel.sizeOffset.y = area.size.y;
+    panel.fitsContent.y = true;
     panel.takesTouches = true;
     panel.Add<Image>(Theme::glass);
     panel.Add<Button>().OnClick.Wire(view, &QuestsMessagesView::Click);
