@@ -88,8 +88,8 @@ MainQuestView& AddStoryRow(const Element& list) {
     row.progressFillImage = AddFill(gauge);
     row.progressText = AddShortLabel(gauge, {}, Theme::caption);
 
-    Element& reward = AddColumn(element, Spot::center, step / 2);
-    reward.fitsContent.x = false;
+    // Side by side: a coin over the button would be taller than the row.
+    Element& reward = AddRow(element, Spot::right, step);
     reward.sizeOffset.x = rewardWidth + 60;
     row.rewardGO = reward.GetNode();
     row.coinsRewardText = AddCoins(reward);
