@@ -175,8 +175,11 @@ void AddDaily(QuestsView& view, const Element& body) {
     const ListParts list = AddList(tab);
     for (int row = 0; row < dailyRows; ++row) view.dailyQuestsTab.questViewList.emplace_back(AddDailyRow(list.content));
 
+    // On a card of its own, so that the day's end reads as a message and not as an empty list.
     Element& timer = AddColumn(list.content, Spot::center, step);
     timer.GetNode().name = "NextQuests";
+    timer.GetNode().Get<Layout>()->padding = Insets{3 * step};
+    timer.Add<Image>(Theme::card);
     AddIcon(timer, Sprite::Icon("hourglass"), 96, Theme::mutedInk);
     AddLabel(timer, UiText("Key_All_Quests_Taken"), Theme::body.Aligned(Spot::center));
     AddLabel(timer, UiText("Key_Next_Quests_In"), Theme::caption.Aligned(Spot::center));
