@@ -45,9 +45,11 @@ void AddEquipmentLines(LocalizedItemDescription& description, const Element& att
     description.attributeViews.emplace_back(lines);
 }
 
-// The weight, then each value that says something, side by side.
+// The weight, then each value that says something, side by side, and on a second line where a narrow panel needs it.
 void AddValues(LocalizedItemDescription& description, const Element& attributes) {
-    const Element& row = AddRow(attributes, Spot::left, 2 * step);
+    Element& row = attributes.AddChild("Values");
+    row.fitsContent.y = true;
+    row.Add<FlowLayout>(2 * step, step / 2);
     const Element& weightChip = AddRow(row, Spot::left, step / 2);
     auto& weight = weightChip.Add<WeightAttributeView>();
     AddIcon(weightChip, Sprite::Icon("weight"), lineIconSize, Theme::mutedInk);

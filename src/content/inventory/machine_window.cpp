@@ -7,6 +7,7 @@
 #include "game/inventory/machines/craft_machine_model.h"
 #include "game/inventory/machines/craft_machine_view.h"
 #include "game/inventory/machines/recipes_popup.h"
+#include "game/inventory/views/item_modules.h"
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ void AddMachine(CraftMachineView& view, const Element& parent) {
     view.takeResultButton = take;
 }
 
-// A row of the popup: what goes in, an arrow, and what comes out.
+// A row of the popup: what goes in, an arrow, and what comes out, with its name in the room that is left.
 RecipeView& AddRecipeRow(const Element& list) {
     Element& element = list.AddChild("Recipe");
     element.sizeOffset.y = slotSize.y + step;
@@ -113,7 +114,12 @@ RecipeView& AddRecipeRow(const Element& list) {
     auto& row = element.Add<RecipeView>();
     for (int i = 0; i < ingredientViews; ++i) row.itemViewInredients.emplace_back(AddItemSlot(element).view);
     AddIcon(element, Sprite::Icon("arrow"), 56, Theme::accent);
-    row.itemViewRsult = AddItemSlot(element).view;
+    const ItemSlotParts result = AddItemSlot(element);
+    auto& name = result.look.element.Add<LocalizedNameItemView>();
+    name.m_NameText = AddLabel(element, {}, Theme::strong.Aligned(Spot::left));
+    result.view.modules.emplace_back(name);
+    result.view.Clear();
+    row.itemViewRsult = result.view;
     return row;
 }
 

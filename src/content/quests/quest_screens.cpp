@@ -46,6 +46,8 @@ Image& AddFill(Element& bar) {
 // As wide as there is room in its row.
 Image& AddFill(const Element& row) {
     Element& bar = Grow(row.AddChild("Progress"));
+    // Centred on the row's line rather than stretched across it, so that it keeps its own height.
+    bar.anchorMin.y = bar.anchorMax.y = 0.5f;
     bar.sizeOffset.y = barHeight;
     return AddFill(bar);
 }
@@ -86,8 +88,8 @@ MainQuestView& AddStoryRow(const Element& list) {
     row.progressFillImage = AddFill(gauge);
     row.progressText = AddShortLabel(gauge, {}, Theme::caption);
 
-    Element& reward = AddColumn(element, Spot::center, step / 2);
-    reward.fitsContent.x = false;
+    // Side by side: a coin over the button would be taller than the row.
+    Element& reward = AddRow(element, Spot::right, step);
     reward.sizeOffset.x = rewardWidth + 60;
     row.rewardGO = reward.GetNode();
     row.coinsRewardText = AddCoins(reward);
@@ -173,8 +175,11 @@ void AddDaily(QuestsView& view, const Element& body) {
     const ListParts list = AddList(tab);
     for (int row = 0; row < dailyRows; ++row) view.dailyQuestsTab.questViewList.emplace_back(AddDailyRow(list.content));
 
+    // On a card of its own, so that the day's end reads as a message and not as an empty list.
     Element& timer = AddColumn(list.content, Spot::center, step);
     timer.GetNode().name = "NextQuests";
+    timer.GetNode().Get<Layout>()->padding = Insets{3 * step};
+    timer.Add<Image>(Theme::card);
     AddIcon(timer, Sprite::Icon("hourglass"), 96, Theme::mutedInk);
     AddLabel(timer, UiText("Key_All_Quests_Taken"), Theme::body.Aligned(Spot::center));
     AddLabel(timer, UiText("Key_Next_Quests_In"), Theme::caption.Aligned(Spot::center));
@@ -218,7 +223,11 @@ void BuildQuestsMessagesView(Element& root) {
     Element& place = AddArea(root, "Place", area);
     place.clipsChildren = false;
 
+    // Hangs from the top of its place and grows downwards when the words take two lines.
     Element& panel = place.AddChild("Panel");
+    panel.anchorMin.y = panel.pivot.y = 1;
+    panel.sizeOffset.y = area.size.y;
+    panel.fitsContent.y = true;
     panel.takesTouches = true;
     panel.Add<Image>(Theme::glass);
     panel.Add<Button>().OnClick.Wire(view, &QuestsMessagesView::Click);

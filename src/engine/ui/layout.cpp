@@ -37,6 +37,47 @@ void StackLayout::Arrange(int axis, Items items, Vec2 room) const {
     }
 }
 
+template <class Visit>
+float FlowLayout::Flow(Items items, float width, Visit&& visit) const {
+    float x = 0;
+    float top = 0;
+    float lineHeight = 0;
+    for (LayoutItem* item : items) {
+        if (x > 0 && x + item->wanted.x > width) {
+            top += lineHeight + lineSpacing;
+            x = 0;
+            lineHeight = 0;
+        }
+        visit(*item, x, top);
+        x += item->wanted.x + spacing;
+        lineHeight = std::max(lineHeight, item->wanted.y);
+    }
+    return top + lineHeight;
+}
+
+float FlowLayout::Measure(int axis, Items items, float width) const {
+    if (axis == 1) return Flow(items, width, [](LayoutItem&, float, float) {});
+    float length = 0;
+    for (const LayoutItem* item : items) length += item->wanted.x + spacing;
+    return items.empty() ? 0 : length - spacing;
+}
+
+void FlowLayout::Arrange(int axis, Items items, Vec2 room) const {
+    if (axis == 0) {
+        Flow(items, room.x, [&](LayoutItem& item, float x, float) {
+            item.size.x = item.wanted.x;
+            item.corner.x = padding.low.x + x;
+        });
+        return;
+    }
+    const float height = Measure(1, items, room.x);
+    const float top = padding.low.y + room.y - (room.y - height) * (1 - alignment.y);
+    Flow(items, room.x, [&](LayoutItem& item, float, float lineTop) {
+        item.size.y = item.wanted.y;
+        item.corner.y = top - lineTop - item.size.y;
+    });
+}
+
 int GridLayout::ColumnsIn(float width) const {
     return columns > 0 ? columns : std::max(static_cast<int>((width + spacing + 0.5f) / (cellSize.x + spacing)), 1);
 }

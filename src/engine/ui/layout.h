@@ -55,6 +55,24 @@ private:
     int along;
 };
 
+// Side by side from the left, going on to a new line below whenever the next would not fit beside the others.
+class FlowLayout final : public Layout {
+public:
+    explicit FlowLayout(float gap = 0, float lineGap = 0) : spacing(gap), lineSpacing(lineGap) {}
+
+    float spacing;
+    float lineSpacing;
+
+    // Across, as wide as all on one line.
+    float Measure(int axis, Items items, float width) const override;
+    void Arrange(int axis, Items items, Vec2 room) const override;
+
+private:
+    // Calls back with each item, its x within its line, the number of its line and the y of that line's top.
+    template <class Visit>
+    float Flow(Items items, float width, Visit&& visit) const;
+};
+
 // Equal cells, row by row.
 class GridLayout final : public Layout {
 public:

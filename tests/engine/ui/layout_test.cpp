@@ -95,6 +95,27 @@ TEST_F(LayoutTest, AGridGrowsByCloningItsFirstCellAndASettledFrameAllocatesNothi
     EXPECT_EQ(AllocationsDuring([] { RunFrames(); }), 0);
 }
 
+TEST_F(LayoutTest, AFlowGoesOnToANewLineOnlyWhereTheNextWouldNotFit) {
+    Element& flow = canvas.AddChild("Flow").Pin(Spot::topLeft, {300, 0});
+    flow.fitsContent.y = true;
+    flow.Add<FlowLayout>(20, 10);
+    std::vector<Element*> chips;
+    for (const float width : {100.0f, 120.0f, 60.0f, 300.0f, 40.0f})
+        chips.push_back(&flow.AddChild("Chip").Pin(Spot::center, {width, 50}));
+
+    // 100 + 20 + 120 fits in 300 and 60 more does not; the 300 fills a line of its own.
+    EXPECT_THAT(chips[1]->ScreenRect(), Spans(120, 1030, 240, 1080));
+    EXPECT_THAT(chips[2]->ScreenRect(), Spans(0, 970, 60, 1020));
+    EXPECT_THAT(chips[3]->ScreenRect(), Spans(0, 910, 300, 960));
+    EXPECT_THAT(chips[4]->ScreenRect(), Spans(0, 850, 40, 900));
+    EXPECT_EQ(flow.Size().y, 230);
+
+    chips[3]->GetNode().SetActive(false);
+    RunFrames();
+    EXPECT_THAT(chips[4]->ScreenRect(), Spans(80, 970, 120, 1020));
+    EXPECT_EQ(flow.Size().y, 110);
+}
+
 TEST_F(LayoutTest, TextBreaksAsItsLanguageDoes) {
     const struct {
         const char* text;

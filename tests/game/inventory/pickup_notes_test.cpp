@@ -1,6 +1,7 @@
 #include "engine/core/failure.h"
 #include "game/framework/game_pause_model.h"
 #include "game/inventory/monitor/inventory_monitor.h"
+#include "game/shell/menu/main_menu.h"
 #include "kits/inventory/item_register.h"
 #include "support/items.h"
 #include "support/screen_test.h"
@@ -46,6 +47,22 @@ TEST_F(PickupNotesTest, ANoteFadesInStaysAndFadesOutInRealTimeEvenInAPause) {
     EXPECT_LT(AlphaOfNewest(), 1);
     RunSeconds(0.6);
     EXPECT_EQ(AlphaOfNewest(), 0);
+}
+
+TEST_F(PickupNotesTest, NotesKeepOutOfTheWayOfAnOpenWindowAndComeBackWhenItCloses) {
+    Give("Stone", 3);
+    RunSeconds(0.3);
+    const Element& newest = Monitor().Queue().back()->RectTransform();
+    EXPECT_EQ(newest.Placement().opacity, 1);
+
+    Models().mainMenuViewModel->Show(MainMenuTabs::Inventory);
+    RunFrames(2);
+    EXPECT_EQ(newest.Placement().opacity, 0);
+    EXPECT_EQ(AlphaOfNewest(), 1);
+
+    Models().mainMenuViewModel->Hide();
+    RunFrames(2);
+    EXPECT_EQ(newest.Placement().opacity, 1);
 }
 
 TEST_F(PickupNotesTest, OlderNotesSlideUpAndTheFifthTakesOverTheOldest) {
