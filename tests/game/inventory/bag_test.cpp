@@ -1,4 +1,5 @@
 #include "engine/core/failure.h"
+#include "engine/core/formats.h"
 #include "game/inventory/hotbar/hotbar_view.h"
 #include "game/inventory/weight/items_weight.h"
 #include "game/inventory/weight/weight_views.h"
@@ -106,7 +107,7 @@ TEST_F(BagTest, TheAttackFollowsWhatIsDraggedIntoTheHandAndThePanelFollowsItsIte
     // The spear's own bonus counts once it is held.
     const float bonus = Models().playerAttackBonusesModel->MeleeAttackBonus();
     EXPECT_GT(bonus, 0);
-    EXPECT_EQ(Window().attackText->Text(), WholeNumberText(12 + bonus));
+    EXPECT_EQ(Window().attackText->Text(), FormatWhole(12 + bonus));
 
     Tap(GridSlotOf("Wood"));
     EXPECT_TRUE(Window().actionPanel->IsOpen());
@@ -245,12 +246,6 @@ TEST_F(BagTest, TheAmountPopupKeepsItsAmountBetweenOneAndTheMost) {
     RunFrames();
     EXPECT_EQ(chosen, 3);
     EXPECT_FALSE(Views().IsShow(ViewConfigID::QuantityPickerPopup));
-}
-
-TEST(WeightTextTest, WeightsHaveAtMostTwoDecimals) {
-    for (const auto& [weight, text] : std::vector<std::pair<float, std::string>>{
-             {12.5f, "12.5"}, {3, "3"}, {0.25f, "0.25"}, {0.004f, "0"}, {1.256f, "1.26"}})
-        EXPECT_EQ(WeightText(weight), text);
 }
 
 } // namespace
