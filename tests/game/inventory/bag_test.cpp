@@ -24,6 +24,10 @@ namespace {
 
 using testing::ElementsAre;
 
+std::string NameOf(const ItemInfo& info) {
+    return info.item ? info.item->Definition().name : "nothing";
+}
+
 // Says what it was done to.
 class NotingAction final : public ItemAction {
 public:
@@ -31,9 +35,7 @@ public:
         : ItemAction(std::move(name)), canInvoke(offered), trace(heard) {}
 
     bool CanInvoke(const ItemInfo&, ItemUser&) override { return canInvoke; }
-    void Invoke(const ItemInfo& info, ItemUser&) override {
-        trace.push_back(Name() + " " + info.item->Definition().name);
-    }
+    void Invoke(const ItemInfo& info, ItemUser&) override { trace.push_back(Name() + " " + NameOf(info)); }
 
 private:
     bool canInvoke;
@@ -62,7 +64,7 @@ protected:
 
     static ItemViewSlot& GridSlotOf(std::string_view name) {
         for (const Ref<ItemViewSlot>& slot : Window().InventoryGrid().slots)
-            if (const ItemInfo& info = slot->itemView->GetItemInfo(); info && info.item->Definition().name == name)
+            if (const ItemInfo& info = slot->itemView->GetItemInfo(); info.item && info.item->Definition().name == name)
                 return *slot;
         Fail("the grid does not show it");
     }
@@ -190,9 +192,9 @@ TEST_F(BagTest, TheHotbarIsKeptAcrossARestartAndATapDoesTheMainAction) {
     RunFrames(2);
     Restart();
     RunFrames(2);
-    EXPECT_EQ(Hotbar().ItemAtSlot(0).item->Definition().name, "Axe Stone");
+    EXPECT_EQ(NameOf(Hotbar().ItemAtSlot(0)), "Axe Stone");
     EXPECT_FALSE(Hotbar().ItemAtSlot(1));
-    EXPECT_EQ(Hotbar().ItemAtSlot(2).item->Definition().name, "Berries");
+    EXPECT_EQ(NameOf(Hotbar().ItemAtSlot(2)), "Berries");
     EXPECT_EQ(Hotbar().ItemAtSlot(2).amount, 3);
 
     std::vector<std::string> heard;
