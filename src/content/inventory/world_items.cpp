@@ -28,21 +28,12 @@ Shape Sack(Form form) {
     return sack;
 }
 
-// Lying down: what is held by a handle along its height falls on its side.
-Shape OnTheGround(Shape shape) {
-    const Vec3 size = shape.Extent().Size();
-    if (size.y > 1.5f * std::max(size.x, size.z)) shape.Turn({90, 0, 0});
-    const Bounds extent = shape.Extent();
-    shape.Move({-(extent.min.x + extent.max.x) / 2, -extent.min.y, -(extent.min.z + extent.max.z) / 2});
-    return shape;
-}
-
 MeshPtr MeshOf(std::string_view itemName) {
     Model::ItemRecipe recipe = Model::ItemModel(itemName);
     if (!recipe) recipe = Sack;
     MeshPtr mesh;
     for (int level = Form::count - 1; level >= 0; --level)
-        mesh = MakeMesh(OnTheGround(recipe(Form(level))).faces, mesh);
+        mesh = MakeMesh(Model::OnTheGround(recipe(Form(level))).faces, mesh);
     return mesh;
 }
 

@@ -51,14 +51,6 @@ const Bounds& BushExtent(int variant) {
     return extents[static_cast<std::size_t>(variant)];
 }
 
-// Lying down: a long thing falls on its side.
-Shape OnTheGround(Shape shape) {
-    const Vec3 size = shape.Extent().Size();
-    if (size.y > 1.5f * std::max(size.x, size.z)) shape.Turn({90, 0, 0});
-    const Bounds extent = shape.Extent();
-    return shape.Move({-(extent.min.x + extent.max.x) / 2, -extent.min.y, -(extent.min.z + extent.max.z) / 2});
-}
-
 // Small things: even the nearest form is the item's middling one, and the farthest shows one of them.
 Form Coarser(Form form) {
     return Form(form.IsFull() ? 1 : 2);
@@ -70,7 +62,7 @@ Shape Scattered(const PickupKind& kind, Form form) {
     const int copies = form.IsDistant() ? 1 : kind.copies;
     for (int copy = 0; copy < copies; ++copy) {
         const float angle = glm::radians(360.0f * static_cast<float>(copy) / static_cast<float>(kind.copies) + 40);
-        heap += OnTheGround(recipe(Coarser(form)))
+        heap += Model::OnTheGround(recipe(Coarser(form)))
                     .Turn(70.0f * static_cast<float>(copy) + 30 * Wobble(copy, 3))
                     .Move(Vec3{std::cos(angle), 0, std::sin(angle)} * kind.spread);
     }

@@ -44,8 +44,6 @@ public:
     void SetLayerWeight(int layer, float value) { layers.at(layer).weight = std::clamp(value, 0.0f, 1.0f); }
 
     std::string_view StateName(int layer = 0) const;
-    // Seconds that the state has played, counting every pass of a looping clip.
-    float StateTime(int layer = 0) const { return layers.at(layer).time; }
 
 private:
     struct JointPose {

@@ -22,10 +22,6 @@ void Label::SetText(std::string_view value) {
     cache.isRead = false;
 }
 
-void Label::SetStyle(const TextStyle& value) {
-    if (std::exchange(style, value) != value) cache.isRead = false;
-}
-
 const Label::Typeset& Label::Typesetting() const {
     const Element& element = GetElement();
     const Vec2 box = element.Size();

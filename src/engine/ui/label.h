@@ -37,7 +37,6 @@ public:
     void SetText(std::string_view value);
 
     const TextStyle& Style() const { return style; }
-    void SetStyle(const TextStyle& value);
 
     const Typeset& Typesetting() const;
 

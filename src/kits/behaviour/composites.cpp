@@ -48,24 +48,6 @@ TaskStatus SelectorTask::Update() {
     return TaskStatus::Failure;
 }
 
-TaskStatus ParallelTask::Update() {
-    bool running = false;
-    for (const auto& child : children) {
-        TaskStatus answer = child->Status();
-        if (answer == TaskStatus::Inactive || answer == TaskStatus::Running)
-            answer = child->Tick();
-        else if (AbortsSelf() && child->IsConditional())
-            answer = child->Reevaluate();
-        if (!IsRunning()) return TaskStatus::Inactive;
-        if (answer == TaskStatus::Failure) {
-            InterruptChildren();
-            return TaskStatus::Failure;
-        }
-        running = running || answer == TaskStatus::Running;
-    }
-    return running ? TaskStatus::Running : TaskStatus::Success;
-}
-
 Branch Sequence(Branches children) {
     return Sequence(Abort::None, children);
 }
@@ -80,14 +62,6 @@ Branch Selector(Branches children) {
 
 Branch Selector(Abort abort, Branches children) {
     return std::make_unique<SelectorTask>(abort, children);
-}
-
-Branch Parallel(Branches children) {
-    return Parallel(Abort::None, children);
-}
-
-Branch Parallel(Abort abort, Branches children) {
-    return std::make_unique<ParallelTask>(abort, children);
 }
 
 } // namespace Tolvan

@@ -1,5 +1,5 @@
-// Tasks that run their children in order: a sequence until one fails, a selector until one succeeds, a parallel all at
-// once. Each can abort what runs when a condition that it passed answers otherwise.
+// Tasks that run their children in order: a sequence until one fails, a selector until one succeeds. Each can abort
+// what runs when a condition that it passed answers otherwise.
 #pragma once
 
 #include "kits/behaviour/task.h"
@@ -12,9 +12,6 @@ namespace Tolvan {
 enum class Abort : std::uint8_t { None, Self, LowerPriority, Both };
 
 class Composite : public ParentTask {
-public:
-    Abort AbortType() const { return abort; }
-
 protected:
     Composite(Abort abortType, Branches branches) : ParentTask(branches), abort(abortType) {}
 
@@ -51,20 +48,9 @@ private:
     TaskStatus Update() override;
 };
 
-// Fails as soon as one child fails, aborting the rest, and succeeds once all have succeeded.
-class ParallelTask final : public Composite {
-public:
-    ParallelTask(Abort abortType, Branches branches) : Composite(abortType, branches) {}
-
-private:
-    TaskStatus Update() override;
-};
-
 Branch Sequence(Branches children);
 Branch Sequence(Abort abort, Branches children);
 Branch Selector(Branches children);
 Branch Selector(Abort abort, Branches children);
-Branch Parallel(Branches children);
-Branch Parallel(Abort abort, Branches children);
 
 } // namespace Tolvan

@@ -117,7 +117,6 @@ protected:
     // Where the items go: the stack that they join or the new one. Gives how many arrived.
     virtual int Place(const Item& item, int amount);
     int Join(const Item& item, int amount, int slot);
-    std::vector<ItemStack>& MutableStacks() { return stacks; }
     std::size_t IndexOf(const ItemStack& stack) const { return static_cast<std::size_t>(&stack - stacks.data()); }
 
 private:

@@ -21,7 +21,6 @@ void Saver::Enabled() {
 
 void Saver::Started() {
     if (AwaitsRestore()) Restore();
-    AfterStarted();
 }
 
 void Saver::Disabled() {

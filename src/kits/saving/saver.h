@@ -37,7 +37,6 @@ private:
     void Destroyed() final;
 
     virtual void AfterEnabled() {}
-    virtual void AfterStarted() {}
     virtual void AfterDisabled() {}
 
     bool restored = false;

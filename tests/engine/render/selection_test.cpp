@@ -36,6 +36,7 @@ protected:
         std::vector selected(selection.Selected().begin(), selection.Selected().end());
         std::ranges::sort(selected, {}, &SelectedMesh::distance);
         std::vector<std::size_t> forms;
+        forms.reserve(selected.size());
         for (const SelectedMesh& mesh : selected) forms.push_back(mesh.mesh->TriangleCount());
         return forms;
     }

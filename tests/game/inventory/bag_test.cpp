@@ -1,4 +1,5 @@
 #include "engine/core/failure.h"
+#include "engine/core/formats.h"
 #include "game/inventory/hotbar/hotbar_view.h"
 #include "game/inventory/weight/items_weight.h"
 #include "game/inventory/weight/weight_views.h"
@@ -23,6 +24,10 @@ namespace {
 
 using testing::ElementsAre;
 
+std::string NameOf(const ItemInfo& info) {
+    return info.item ? info.item->Definition().name : "nothing";
+}
+
 // Says what it was done to.
 class NotingAction final : public ItemAction {
 public:
@@ -30,9 +35,7 @@ public:
         : ItemAction(std::move(name)), canInvoke(offered), trace(heard) {}
 
     bool CanInvoke(const ItemInfo&, ItemUser&) override { return canInvoke; }
-    void Invoke(const ItemInfo& info, ItemUser&) override {
-        trace.push_back(Name() + " " + info.item->Definition().name);
-    }
+    void Invoke(const ItemInfo& info, ItemUser&) override { trace.push_back(Name() + " " + NameOf(info)); }
 
 private:
     bool canInvoke;
@@ -61,7 +64,7 @@ protected:
 
     static ItemViewSlot& GridSlotOf(std::string_view name) {
         for (const Ref<ItemViewSlot>& slot : Window().InventoryGrid().slots)
-            if (const ItemInfo& info = slot->itemView->GetItemInfo(); info && info.item->Definition().name == name)
+            if (const ItemInfo& info = slot->itemView->GetItemInfo(); info.item && info.item->Definition().name == name)
                 return *slot;
         Fail("the grid does not show it");
     }
@@ -106,7 +109,7 @@ TEST_F(BagTest, TheAttackFollowsWhatIsDraggedIntoTheHandAndThePanelFollowsItsIte
     // The spear's own bonus counts once it is held.
     const float bonus = Models().playerAttackBonusesModel->MeleeAttackBonus();
     EXPECT_GT(bonus, 0);
-    EXPECT_EQ(Window().attackText->Text(), WholeNumberText(12 + bonus));
+    EXPECT_EQ(Window().attackText->Text(), FormatWhole(12 + bonus));
 
     Tap(GridSlotOf("Wood"));
     EXPECT_TRUE(Window().actionPanel->IsOpen());
@@ -189,9 +192,9 @@ TEST_F(BagTest, TheHotbarIsKeptAcrossARestartAndATapDoesTheMainAction) {
     RunFrames(2);
     Restart();
     RunFrames(2);
-    EXPECT_EQ(Hotbar().ItemAtSlot(0).item->Definition().name, "Axe Stone");
+    EXPECT_EQ(NameOf(Hotbar().ItemAtSlot(0)), "Axe Stone");
     EXPECT_FALSE(Hotbar().ItemAtSlot(1));
-    EXPECT_EQ(Hotbar().ItemAtSlot(2).item->Definition().name, "Berries");
+    EXPECT_EQ(NameOf(Hotbar().ItemAtSlot(2)), "Berries");
     EXPECT_EQ(Hotbar().ItemAtSlot(2).amount, 3);
 
     std::vector<std::string> heard;
@@ -245,12 +248,6 @@ TEST_F(BagTest, TheAmountPopupKeepsItsAmountBetweenOneAndTheMost) {
     RunFrames();
     EXPECT_EQ(chosen, 3);
     EXPECT_FALSE(Views().IsShow(ViewConfigID::QuantityPickerPopup));
-}
-
-TEST(WeightTextTest, WeightsHaveAtMostTwoDecimals) {
-    for (const auto& [weight, text] : std::vector<std::pair<float, std::string>>{
-             {12.5f, "12.5"}, {3, "3"}, {0.25f, "0.25"}, {0.004f, "0"}, {1.256f, "1.26"}})
-        EXPECT_EQ(WeightText(weight), text);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
 
     static ItemViewSlot& SlotOf(const InventoryGrid& grid, std::string_view name) {
         for (const Ref<ItemViewSlot>& slot : grid.slots)
-            if (const ItemInfo& info = slot->itemView->GetItemInfo(); info && info.item->Definition().name == name)
+            if (const ItemInfo& info = slot->itemView->GetItemInfo(); info.item && info.item->Definition().name == name)
                 return *slot;
         Fail("the grid does not show it");
     }
@@ -140,7 +140,7 @@ TEST_F(LootWindowTest, TheLootTabShowsTheContainerBesideTheBagAndTakeAllEmptiesI
     EXPECT_FALSE(Window().TakeAllButtonGO().IsActive());
     Models().mainMenuViewModel->Hide();
     RunFrames(2);
-    Inventory& bare = Top().AddChild("Heap").Add<Inventory>();
+    auto& bare = Top().AddChild("Heap").Add<Inventory>();
     Give(bare, {{"Rope", 1}});
     Open(bare);
     EXPECT_EQ(Window().LootObjectNameText().Text(), "Loot");
@@ -229,8 +229,7 @@ TEST_F(LootWindowTest, EveryBagOfTheCatalogueOpensIntoWhatItHolds) {
         // Each of them yields something every time.
         for (int roll = 0; roll < 20; ++roll) {
             const auto loot = openable.GetRandomLootFromItem(definition);
-            ASSERT_TRUE(loot);
-            EXPECT_FALSE(loot->empty());
+            EXPECT_TRUE(loot && !loot->empty());
         }
     }
 

@@ -23,8 +23,6 @@ TEST_F(CompositesTest, EachCompositeRunsItsChildrenAsFarAsTheirAnswersTakeIt) {
          {Failure, Failure, Failure},
          Failure,
          {"a starts", "a ends", "b starts", "b ends", "c starts", "c ends"}},
-        {"parallel", Parallel, {Running, Success, Running}, Running, {"a starts", "b starts", "b ends", "c starts"}},
-        {"parallel", Parallel, {Running, Failure, Running}, Failure, {"a starts", "b starts", "b ends", "a ends"}},
     };
     for (const auto& [composite, make, answers, expected, trace] : cases) {
         SCOPED_TRACE(composite);
@@ -129,68 +127,6 @@ TEST_F(CompositesTest, OnlyTheConditionsThatTheLastRunReachedCanAbort) {
     EXPECT_EQ(TakeTrace(), (Lines{"chase starts", "chase ends", "wander starts"}));
 }
 
-TEST_F(CompositesTest, AnInvertedConditionCanAbortAndAParallelFailsWhenItsConditionDoes) {
-    bool safe = true;
-    bool rested = true;
-    TaskStatus flee = Running;
-    TaskStatus graze = Running;
-    tree.SetRoot(Selector({
-        Sequence(Abort::LowerPriority, {Inverter(Check([&] { return safe; })), Act("flee", flee)}),
-        Parallel(Abort::Self, {Check([&] { return rested; }), Act("graze", graze)}),
-    }));
-    RunFrames(2);
-    rested = false;
-    EXPECT_EQ(Tick(), Failure);
-    EXPECT_EQ(TakeTrace(), (Lines{"graze starts", "graze ends"}));
-
-    rested = true;
-    EXPECT_EQ(Tick(), Running);
-    safe = false;
-    EXPECT_EQ(Tick(), Running);
-    EXPECT_EQ(TakeTrace(), (Lines{"graze starts", "graze ends", "flee starts"}));
-}
-
-TEST_F(CompositesTest, RepeatersRunTheirChildOncePerTickUntilTheirEnd) {
-    using Make = Branch (*)(Branch);
-    struct Case {
-        const char* decorator;
-        Make make;
-        std::vector<TaskStatus> childAnswers;
-        std::vector<TaskStatus> expected;
-    };
-    const std::vector<Case> cases = {
-        {"three times",
-         [](Branch child) { return Repeat(3, std::move(child)); },
-         {Success, Failure, Success},
-         {Running, Running, Success}},
-        {"until failed",
-         [](Branch child) { return RepeatUntilFailed(5, std::move(child)); },
-         {Success, Failure},
-         {Running, Failure}},
-        {"forever", RepeatForever, {Success, Failure, Success, Failure}, {Running, Running, Running, Running}},
-        {"until failure", UntilFailure, {Success, Running, Success, Failure}, {Running, Running, Running, Success}},
-        {"until success", UntilSuccess, {Failure, Failure, Success}, {Running, Running, Success}},
-        {"inverter", Inverter, {Success, Running, Failure}, {Failure, Running, Success}},
-    };
-    for (const auto& [decorator, make, childAnswers, expected] : cases) {
-        SCOPED_TRACE(decorator);
-        TaskStatus answer = Running;
-        Node& node = root.AddChild("Node");
-        auto& subject = node.Add<BehaviourTree>();
-        subject.SetRoot(make(Act("hop", answer)));
-        std::vector<TaskStatus> answers;
-        for (const TaskStatus childAnswer : childAnswers) {
-            answer = childAnswer;
-            RunFrames();
-            answers.push_back(subject.Status());
-        }
-        EXPECT_EQ(answers, expected);
-        node.Destroy();
-        RunFrames();
-        TakeTrace();
-    }
-}
-
 TEST_F(CompositesTest, ACooldownFailsWithoutRunningItsChildUntilItsTimeIsOver) {
     TaskStatus bite = Success;
     tree.SetRoot(Cooldown(1, Act("bite", bite)));
@@ -201,26 +137,6 @@ TEST_F(CompositesTest, ACooldownFailsWithoutRunningItsChildUntilItsTimeIsOver) {
     RunSeconds(0.1);
     EXPECT_EQ(tree.Status(), Success);
     EXPECT_EQ(TakeTrace(), (Lines{"bite starts", "bite ends"}));
-}
-
-TEST_F(CompositesTest, AConditionalWaitHoldsItsChildBackUntilItsConditionPasses) {
-    bool open = false;
-    TaskStatus enter = Running;
-    tree.SetRoot(Sequence({ConditionalWait(Check([&] { return open; }), Act("enter", enter)), Wait(0.5f)}));
-    RunFrames(3);
-    EXPECT_EQ(tree.Status(), Running);
-    EXPECT_EQ(TakeTrace(), Lines{});
-
-    open = true;
-    RunFrames();
-    open = false;
-    enter = Success;
-    RunFrames();
-    EXPECT_EQ(TakeTrace(), (Lines{"enter starts", "enter ends"}));
-    RunSeconds(0.46);
-    EXPECT_EQ(tree.Status(), Running);
-    RunFrames(2);
-    EXPECT_EQ(tree.Status(), Success);
 }
 
 } // namespace

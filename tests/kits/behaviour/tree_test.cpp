@@ -2,6 +2,8 @@
 #include "kits/behaviour/movement_task.h"
 #include "support/allocations.h"
 
+#include <utility>
+
 namespace Tolvan {
 namespace {
 
@@ -101,12 +103,15 @@ TEST_F(TreeTest, EnablingTheTreeAgainStartsItFromTheRootAndForgetsWhatCameWhileI
     EXPECT_EQ(treeStarts, 2);
 }
 
-TEST_F(TreeTest, ATreeThatSwitchesItselfOffInATickStopsThereAndEndsEachTaskOnce) {
-    TaskStatus walk = Running;
+TEST_F(TreeTest, ATreeThatSwitchesItselfOffInATickStopsThereAndStartsAfreshWhenSwitchedOn) {
+    TaskStatus walk = Success;
     TaskStatus later = Running;
-    tree.SetRoot(Parallel({
+    bool switchOff = true;
+    tree.SetRoot(Sequence({
         Act("walk", walk),
-        Repeat(2, Cooldown(5, Action([&] { wolf.SetActive(false); }))),
+        Action([&] {
+            if (std::exchange(switchOff, false)) wolf.SetActive(false);
+        }),
         Act("later", later),
     }));
     RunFrames();
@@ -115,22 +120,18 @@ TEST_F(TreeTest, ATreeThatSwitchesItselfOffInATickStopsThereAndEndsEachTaskOnce)
 
     wolf.SetActive(true);
     RunFrames();
-    EXPECT_EQ(TakeTrace(), (Lines{"walk starts", "walk ends"}));
+    EXPECT_EQ(TakeTrace(), (Lines{"walk starts", "walk ends", "later starts"}));
 }
 
 TEST_F(TreeTest, ATreeTicksAtItsSetRateAndASettledTreeAllocatesNothing) {
     int ticks = 0;
     tree.tickSeconds = 0.1f;
     auto& stunned = tree.variables.Add<bool>("Stunned");
-    tree.SetRoot(Parallel({
-        Action([&] {
-            ++ticks;
-            return Running;
-        }),
-        Selector({
-            Sequence(Abort::LowerPriority, {Check([&] { return stunned.Value(); }), Idle()}),
-            Parallel({Repeat(3, Cooldown(0.05f, Wait(0.2f))), UntilFailure(Inverter(Received(hurt)))}),
-        }),
+    // The first condition is asked on every tick, either afresh or for the abort of what runs below it.
+    tree.SetRoot(Selector({
+        Sequence(Abort::LowerPriority, {Check([&] { return ++ticks < 0; }), Idle()}),
+        Sequence(Abort::LowerPriority, {Check([&] { return stunned.Value(); }), Idle()}),
+        Sequence({Cooldown(0.05f, Wait(0.2f)), Received(hurt), Wait(0.1f)}),
     }));
     RunSeconds(1);
     EXPECT_EQ(ticks, 10);

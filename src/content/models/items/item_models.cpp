@@ -140,4 +140,12 @@ std::vector<std::string_view> ModelledItems() {
     return names;
 }
 
+Shape OnTheGround(Shape shape) {
+    const Vec3 size = shape.Extent().Size();
+    if (size.y > 1.5f * std::max(size.x, size.z)) shape.Turn({90, 0, 0});
+    const Bounds extent = shape.Extent();
+    shape.Move({-(extent.min.x + extent.max.x) / 2, -extent.min.y, -(extent.min.z + extent.max.z) / 2});
+    return shape;
+}
+
 } // namespace Tolvan::Model

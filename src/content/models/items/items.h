@@ -16,6 +16,9 @@ ItemRecipe ItemModel(std::string_view itemName);
 // Every name that has a model, in the order of the alphabet.
 std::vector<std::string_view> ModelledItems();
 
+// Lying on the ground, centred over the origin: what is held by a handle along its height falls on its side.
+Shape OnTheGround(Shape shape);
+
 // Gathered and worked.
 Shape Wood(Form form);
 Shape Stone(Form form);

@@ -1,9 +1,8 @@
 #include "game/inventory/views/item_description.h"
 
+#include "engine/core/formats.h"
 #include "engine/ui/label.h"
 #include "kits/localization/localization.h"
-
-#include <fmt/format.h>
 
 namespace Tolvan {
 namespace {
@@ -12,13 +11,6 @@ const ItemAttributeValue* FindIn(const ItemAttributes& attributes, std::string_v
     const auto& all = attributes.All();
     const auto found = all.find(name);
     return found == all.end() ? nullptr : &found->second;
-}
-
-std::string NumberText(double number) {
-    std::string text = fmt::format("{:.2f}", number);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
 }
 
 } // namespace
@@ -35,7 +27,7 @@ const ItemAttributeValue* FindAttribute(const Item& item, std::string_view name)
 std::string AttributeValueText(const ItemAttributeValue& value) {
     if (const auto* truth = std::get_if<bool>(&value)) return *truth ? "True" : "False";
     if (const auto* whole = std::get_if<int>(&value)) return std::to_string(*whole);
-    if (const auto* number = std::get_if<float>(&value)) return NumberText(*number);
+    if (const auto* number = std::get_if<float>(&value)) return FormatUpToTwoDecimals(*number);
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     return "";
 }

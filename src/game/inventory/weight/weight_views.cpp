@@ -1,5 +1,6 @@
 #include "game/inventory/weight/weight_views.h"
 
+#include "engine/core/formats.h"
 #include "game/framework/models_holder.h"
 #include "game/inventory/weight/items_weight.h"
 #include "game/shell/messages/question_popup.h"
@@ -22,13 +23,6 @@ std::string UiString(std::string_view key) {
 
 } // namespace
 
-std::string WeightText(float weight) {
-    std::string text = fmt::format("{:.2f}", weight);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
 void InventoryItemsWeightView::Enabled() {
     subscriptions.Add(Weight().OnWeightChanged, this, &InventoryItemsWeightView::Refresh);
     subscriptions.Add(Weight().OnMaxWeightChanged, this, &InventoryItemsWeightView::Refresh);
@@ -46,7 +40,7 @@ void InventoryItemsWeightView::Disabled() {
 void InventoryItemsWeightView::Refresh() const {
     const float carried = Weight().AllItemsWeight();
     const float maximum = Weight().MaxItemsWeight();
-    weightText->SetText(fmt::format("{} / {}", WeightText(carried), maximum));
+    weightText->SetText(FormatUpToTwoDecimals(carried) + " / " + FormatNumber(maximum));
     weightFillImage->SetFillAmount(carried / maximum);
     weightFillImage->SetColor(carried <= maximum ? normalFillColor : overloadedFillColor);
 }
@@ -74,16 +68,16 @@ void WeightItemView::SetValue(const ItemInfo& itemInfo) {
     const auto* weight = itemInfo.item ? itemInfo.item->Find<float>("Weight") : nullptr;
     const bool shown = itemInfo.amount > 1 && weight;
     weightText->GetNode().SetActive(shown);
-    if (shown) weightText->SetText(fmt::format("{:.2f} kg", *weight * static_cast<float>(itemInfo.amount)));
+    if (shown) weightText->SetText(FormatTwoDecimals(*weight * static_cast<float>(itemInfo.amount)) + " kg");
 }
 
 void WeightAttributeView::SetValue(const ItemAttributeInfo& attribute) {
     const float* weight = attribute.value ? std::get_if<float>(attribute.value) : nullptr;
     if (!weight) return Clear();
     const int amount = attribute.itemInfo.amount;
-    attributeText->SetText(
-        amount > 1 ? fmt::format("{}  ({})", WeightText(*weight), WeightText(*weight * static_cast<float>(amount)))
-                   : WeightText(*weight));
+    attributeText->SetText(amount > 1 ? fmt::format("{}  ({})", FormatUpToTwoDecimals(*weight),
+                                                    FormatUpToTwoDecimals(*weight * static_cast<float>(amount)))
+                                      : FormatUpToTwoDecimals(*weight));
 }
 
 } // namespace Tolvan

@@ -48,7 +48,4 @@ public:
     void Clear() override { attributeText->SetText(""); }
 };
 
-// With at most two decimals and no trailing zeros: 12.5, 3, 0.25.
-std::string WeightText(float weight);
-
 } // namespace Tolvan

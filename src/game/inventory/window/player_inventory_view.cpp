@@ -1,5 +1,6 @@
 #include "game/inventory/window/player_inventory_view.h"
 
+#include "engine/core/formats.h"
 #include "game/framework/models_holder.h"
 #include "game/framework/views/views_system.h"
 #include "game/inventory/views/item_description.h"
@@ -11,17 +12,7 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 namespace Tolvan {
-
-std::string WholeNumberText(float value) {
-    const auto whole = static_cast<long long>(std::llround(value));
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return whole < 0 ? "-" + digits : digits;
-}
 
 float WeaponAttackValue(const ItemSlotCollection* equippedWeapon, const ItemCollection* equippable) {
     const ItemStack* held = equippedWeapon ? equippedWeapon->GetItemAtSlot(0) : nullptr;
@@ -89,33 +80,33 @@ void PlayerInventoryViewController::SetupStats() const {
 
 void PlayerInventoryViewController::SetupHealth() const {
     const PlayerHealthModel& bar = *Models().playerHealthModel;
-    View().healthText->SetText(WholeNumberText(bar.Value()) + "/" + WholeNumberText(bar.Maximum()));
+    View().healthText->SetText(FormatWhole(bar.Value()) + "/" + FormatWhole(bar.Maximum()));
 }
 
 void PlayerInventoryViewController::SetupFood() const {
     const PlayerFoodModel& bar = *Models().playerFoodModel;
-    View().foodText->SetText(WholeNumberText(bar.Value()) + "/" + WholeNumberText(bar.Maximum()));
+    View().foodText->SetText(FormatWhole(bar.Value()) + "/" + FormatWhole(bar.Maximum()));
 }
 
 void PlayerInventoryViewController::SetupWater() const {
     const PlayerWaterModel& bar = *Models().playerWaterModel;
-    View().waterText->SetText(WholeNumberText(bar.Value()) + "/" + WholeNumberText(bar.Maximum()));
+    View().waterText->SetText(FormatWhole(bar.Value()) + "/" + FormatWhole(bar.Maximum()));
 }
 
 void PlayerInventoryViewController::SetupAttack() const {
-    View().attackText->SetText(WholeNumberText(WeaponAttackValue(equippedWeapon, equippable)));
+    View().attackText->SetText(FormatWhole(WeaponAttackValue(equippedWeapon, equippable)));
 }
 
 void PlayerInventoryViewController::SetupArmor() const {
-    View().armorText->SetText(WholeNumberText(Models().playerArmorModel->Armor()));
+    View().armorText->SetText(FormatWhole(Models().playerArmorModel->Armor()));
 }
 
 void PlayerInventoryViewController::SetupStamina() const {
-    View().staminaText->SetText(WholeNumberText(Models().playerStaminaModel->Maximum()));
+    View().staminaText->SetText(FormatWhole(Models().playerStaminaModel->Maximum()));
 }
 
 void PlayerInventoryViewController::SetupCritChance() const {
-    View().critChanceText->SetText(WholeNumberText(Models().playerAttackCriticalModel->CriticalChance()) + "%");
+    View().critChanceText->SetText(FormatWhole(Models().playerAttackCriticalModel->CriticalChance()) + "%");
 }
 
 void PlayerInventoryViewController::SetupLevel() const {

@@ -73,7 +73,4 @@ private:
 // The attack of what the player holds, or of the first thing it could hold, as a hit without a critical would do it.
 float WeaponAttackValue(const ItemSlotCollection* equippedWeapon, const ItemCollection* equippable);
 
-// Rounded to whole units, with a comma between thousands.
-std::string WholeNumberText(float value);
-
 } // namespace Tolvan
