@@ -4,6 +4,18 @@
 
 namespace Tolvan {
 
+TaskStatus InverterTask::Update() {
+    switch (const TaskStatus answer = Child().Tick()) {
+    case TaskStatus::Success: return TaskStatus::Failure;
+    case TaskStatus::Failure: return TaskStatus::Success;
+    default: return answer;
+    }
+}
+
+Branch Inverter(Branch child) {
+    return std::make_unique<InverterTask>(std::move(child));
+}
+
 TaskStatus CooldownTask::Update() {
     if (cooling && Time::Now() + Time::tolerance < readyAt) return TaskStatus::Failure;
     cooling = false;

@@ -13,6 +13,17 @@ protected:
     Task& Child() const { return *children.front(); }
 };
 
+// Success for Failure and Failure for Success. It is conditional when its child is.
+class InverterTask final : public Decorator {
+public:
+    using Decorator::Decorator;
+
+    bool IsConditional() const override { return Child().IsConditional(); }
+
+private:
+    TaskStatus Update() override;
+};
+
 // After its child ends, fails at once for `seconds` of game time, without running it.
 class CooldownTask final : public Decorator {
 public:
@@ -26,6 +37,7 @@ private:
     bool cooling = false;
 };
 
+Branch Inverter(Branch child);
 Branch Cooldown(float seconds, Branch child);
 
 } // namespace Tolvan

@@ -139,5 +139,15 @@ TEST_F(CompositesTest, ACooldownFailsWithoutRunningItsChildUntilItsTimeIsOver) {
     EXPECT_EQ(TakeTrace(), (Lines{"bite starts", "bite ends"}));
 }
 
+TEST_F(CompositesTest, AnInverterTurnsAnAnswerRoundAndLeavesARunningChildRunning) {
+    TaskStatus answer = Success;
+    tree.SetRoot(Inverter(Act("ask", answer)));
+    EXPECT_EQ(Tick(), Failure);
+    answer = Running;
+    EXPECT_EQ(Tick(), Running);
+    answer = Failure;
+    EXPECT_EQ(Tick(), Success);
+}
+
 } // namespace
 } // namespace Tolvan
