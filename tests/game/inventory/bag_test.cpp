@@ -248,6 +248,19 @@ TEST_F(BagTest, TheAmountPopupKeepsItsAmountBetweenOneAndTheMost) {
     EXPECT_FALSE(Views().IsShow(ViewConfigID::QuantityPickerPopup));
 }
 
+TEST(WholeNumberTextTest, ThousandsAreGroupedWhateverTheSize) {
+    for (const auto& [value, text] :
+         std::vector<std::pair<float, std::string>>{{0, "0"},
+                                                    {-0.4f, "0"},
+                                                    {2.5f, "3"},
+                                                    {1234567, "1,234,567"},
+                                                    {-1234.4f, "-1,234"},
+                                                    {1.8446744e19f, "18,446,744,073,709,551,616"},
+                                                    {-3.4e38f, "-339,999,995,214,436,424,907,732,413,799,364,296,704"},
+                                                    {std::numeric_limits<float>::infinity(), "0"}})
+        EXPECT_EQ(WholeNumberText(value), text);
+}
+
 TEST(WeightTextTest, WeightsHaveAtMostTwoDecimals) {
     for (const auto& [weight, text] : std::vector<std::pair<float, std::string>>{
              {12.5f, "12.5"}, {3, "3"}, {0.25f, "0.25"}, {0.004f, "0"}, {1.256f, "1.26"}})

@@ -16,8 +16,9 @@
 namespace Tolvan {
 
 std::string WholeNumberText(float value) {
-    const auto whole = static_cast<long long>(std::llround(value));
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    // In a double, since a saved game can hold a bar far past what any whole type does.
+    const double whole = std::isfinite(value) ? std::round(static_cast<double>(value)) : 0;
+    std::string digits = fmt::format("{:.0f}", std::abs(whole));
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return whole < 0 ? "-" + digits : digits;
