@@ -1,0 +1,153 @@
+#include "play/torture/torture.h"
+
+#include "engine/core/scenes.h"
+#include "engine/ui/element.h"
+#include "engine/ui/ui.h"
+#include "game/framework/views/views_system.h"
+#include "game/store/store_model.h"
+#include "kits/saving/saver.h"
+#include "support/fingers.h"
+
+#include <cmath>
+
+namespace Tolvan {
+namespace {
+
+// A dungeon loads in a few dozen frames; this many means the loading screen will never go.
+constexpr int longestTransitionFrames = 3000;
+
+// The windows that stop game time while they are open. With none of them open, the game must run.
+constexpr ViewConfigID pausingViews[] = {ViewConfigID::Settings,  ViewConfigID::Death,       ViewConfigID::MainMenu,
+                                         ViewConfigID::Store,     ViewConfigID::RateMePopup, ViewConfigID::Map,
+                                         ViewConfigID::OfferPopup};
+
+// What is earned, by the keys of its savers.
+constexpr std::string_view earnedKeys[] = {
+    "LevelingModel",   "CoinsModel",     "PlayerInventory", "PlayerAttributesModel", "CraftModel",
+    "MainQuestsModel", "PurchasesModel", "StoreModel",      "TutorialModel",
+};
+
+bool IsEarned(std::string_view key) {
+    return std::ranges::find(earnedKeys, key) != std::end(earnedKeys);
+}
+
+// A count of so many a day goes back to 0 when the game starts on a later day than the last purchase, which a turned
+// clock can bring about: that is no loss.
+std::string AsEarned(std::string_view key, const std::string& record) {
+    if (key != "StoreModel") return record;
+    std::optional<StoreData> store = Deserialize<StoreData>(record);
+    if (!store) return record;
+    for (ProductSaveData& product : store->saveDatas)
+        if (const StoreProduct* sold = Models().storeModel->GetProduct(product.id);
+            sold && sold->limitation == ProductLimitation::DailyCount)
+            product.purchasedCount = -1;
+    return Serialize(*store);
+}
+
+} // namespace
+
+bool IsShown(ViewConfigID id) {
+    return Views().IsShow(id);
+}
+
+TortureTest::TortureTest(std::uint64_t runSeed, std::string run, TutorialPlay tutorial)
+    : Watched(std::move(run)), GameTest(tutorial, runSeed, FirstMorning()), seed(runSeed), random(runSeed) {}
+
+LocalTime TortureTest::FirstMorning() {
+    return LocalTime::FromDate(2026, 3, 2).PlusHours(7);
+}
+
+void TortureTest::Frame(double seconds) {
+    where.SetFrame(++frame);
+    Engine::Instance().RunFrame(seconds);
+    framesInTransition = Models().sceneTransitionModel->IsSceneTransition() ? framesInTransition + 1 : 0;
+}
+
+void TortureTest::Frames(int count, double seconds) {
+    while (count-- > 0) Frame(seconds);
+}
+
+void TortureTest::ReachControl() {
+    for (int frames = 0; Scenes::Instance().CurrentIndex() <= SceneIndex::Start || !Models().sceneTransitionModel ||
+                         Models().sceneTransitionModel->IsSceneTransition();
+         ++frames) {
+        if (frames > longestTransitionFrames) {
+            Failed("the game never reached the island");
+            return;
+        }
+        where.SetFrame(++frame);
+        Engine::Instance().RunFrame(0.1);
+    }
+    Frame();
+}
+
+void TortureTest::Relaunch(bool saved) {
+    const LocalTime moment = LocalClock::Now();
+    if (saved) Engine::Instance().Quit();
+    randomSeed = seed + static_cast<std::uint64_t>(++relaunches);
+    Start();
+    LocalClock::Set(moment);
+    ReachControl();
+}
+
+bool TortureTest::Failed(std::string_view what) {
+    ADD_FAILURE() << what << "\n  at " << where.Text();
+    return false;
+}
+
+bool TortureTest::IsSound() {
+    if (Lines errors = TakeErrors(); !errors.empty())
+        return Failed(fmt::format("an error line: {}", fmt::join(errors, "\n    ")));
+    if (framesInTransition > longestTransitionFrames) return Failed("the move between scenes never ends");
+
+    const bool transition = Models().sceneTransitionModel->IsSceneTransition();
+    if (Time::Scale() == 0 && std::ranges::none_of(pausingViews, IsShown))
+        return Failed("the game is paused with no window open");
+    if (!transition && PlayerLocomotion().TimeScale() == 0) return Failed("the player is frozen outside a load");
+    if (transition && !IsShown(ViewConfigID::SceneLoading))
+        return Failed("a load is under way with nothing to show it");
+
+    const Vec3 feet = Models().playerGO->Position();
+    if (!std::isfinite(feet.x) || !std::isfinite(feet.y) || !std::isfinite(feet.z) ||
+        glm::any(glm::greaterThan(glm::abs(feet), Vec3(1e5f))))
+        return Failed(fmt::format("the player is nowhere: {} {} {}", feet.x, feet.y, feet.z));
+    return true;
+}
+
+std::vector<Vec2> TortureTest::Reachable() {
+    Ui::Instance().LayOutIfStale();
+    std::vector<Vec2> reachable;
+    for (const Element* element : Ui::Instance().Stacked()) {
+        const Vec2 center = element->ScreenRect().Center();
+        if (element->takesTouches && glm::all(glm::greaterThanEqual(center, Vec2(0))) &&
+            glm::all(glm::lessThan(center, Vec2(Screen::Instance().Size()))) && TouchGoesTo(center, element->GetNode()))
+            reachable.push_back(center);
+    }
+    return reachable;
+}
+
+void TortureTest::Press(Vec2 pixel, int frames) {
+    const FingerId finger = ++lastFinger;
+    Input::Instance().Feed({finger, TouchPhase::Began, pixel});
+    Frames(frames);
+    Input::Instance().Feed({finger, TouchPhase::Ended, pixel});
+    Frames(2);
+}
+
+std::map<std::string, std::string> TortureTest::Progress() {
+    std::map<std::string, std::string> progress;
+    for (const Ref<Saver>& saver : SceneTree::Instance().Top().FindAllBelow<Saver>())
+        if (IsEarned(saver->Key())) progress[saver->Key()] = AsEarned(saver->Key(), saver->RecordData());
+    return progress;
+}
+
+std::map<std::string, std::string> TortureTest::LastSaved() const {
+    std::map<std::string, std::string> saved;
+    const std::optional<Json> slot = Json::Parse(Contents("slot-1.json"));
+    if (const auto* records = slot ? (*slot)["records"].As<Json::Members>() : nullptr)
+        for (const auto& [key, record] : *records)
+            if (const auto* text = record.As<std::string>(); text && IsEarned(key)) saved[key] = AsEarned(key, *text);
+    return saved;
+}
+
+} // namespace Tolvan
