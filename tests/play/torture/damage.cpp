@@ -52,7 +52,7 @@ const std::vector<json>& Extremes() {
 }
 
 // Tokens that JSON does not allow, or that overflow when read.
-constexpr std::string_view rawTokens[] = {
+constexpr std::array<std::string_view, 13> rawTokens{
     "NaN",  "Infinity", "-Infinity", "1e999", "-1e999", "-0", "1e-400", "123456789012345678901234567890",
     "0x10", "01",       "+1",        "1.",    ".5"};
 
@@ -109,7 +109,7 @@ public:
         case 1: value = AnyOf(Extremes()); return fmt::format("{} = {}", where, value.dump());
         case 2:
             value = json(rawMark);
-            raw = rawTokens[Below(std::size(rawTokens))];
+            raw = rawTokens[static_cast<std::size_t>(Below(rawTokens.size()))];
             return fmt::format("{} = {}", where, raw);
         case 3:
         case 4: value = AnyOf(OtherTypes()); return fmt::format("{} = {}", where, value.dump().substr(0, 60));
@@ -135,7 +135,7 @@ public:
             [[fallthrough]];
         case 8:
             if (value.is_array() && value.size() > 1) {
-                std::reverse(value.begin(), value.end());
+                std::ranges::reverse(value);
                 return fmt::format("{} is reversed", where);
             }
             [[fallthrough]];
@@ -166,7 +166,7 @@ public:
 // The slot as a whole: cut short, or its frame of version and records spoiled.
 DamagedSlot DamageFrame(const std::string& slot, Harm& harm) {
     if (harm.OneIn(2)) {
-        const std::size_t length = static_cast<std::size_t>(harm.Below(slot.size()));
+        const auto length = static_cast<std::size_t>(harm.Below(slot.size()));
         return {slot.substr(0, length), fmt::format("the slot is cut off after {} of {} bytes", length, slot.size())};
     }
     json tree = json::parse(slot);
@@ -199,7 +199,7 @@ DamagedSlot Damage(const std::string& slot, std::mt19937_64& random) {
         const std::string record = records[key].get<std::string>();
         switch (harm.Below(10)) {
         case 0: {
-            const std::size_t length = static_cast<std::size_t>(harm.Below(record.size() + 1));
+            const auto length = static_cast<std::size_t>(harm.Below(record.size() + 1));
             records[key] = record.substr(0, length);
             told.push_back(fmt::format("{} is cut off after {} of {} bytes", key, length, record.size()));
             break;

@@ -67,7 +67,7 @@ protected:
         for (const JsonMember& record : *records)
             EXPECT_TRUE(record.value.As<std::string>() && Json::Parse(*record.value.As<std::string>()))
                 << record.key << " in " << name << " is not whole";
-        const std::string* sky = (*slot)["records"]["DayNightCycleModel"].As<std::string>();
+        const auto* sky = (*slot)["records"]["DayNightCycleModel"].As<std::string>();
         // A slot from before the island was reached holds no records yet.
         if (!sky) return SavedAt{};
         const std::optional<DayNightCycleData> cycle = Deserialize<DayNightCycleData>(*sky);
@@ -94,11 +94,11 @@ protected:
 };
 
 TEST_F(KilledProgram, AlwaysStartsAgainWithTheLastSaveOrTheOneBefore) {
-    const std::uint64_t seed = static_cast<std::uint64_t>(FromEnvironment("TOLVAN_KILL_SEED", 1));
+    const auto seed = static_cast<std::uint64_t>(FromEnvironment("TOLVAN_KILL_SEED", 1));
     const std::int64_t kills = FromEnvironment("TOLVAN_KILLS", 6);
     Whereabouts where(fmt::format("kills with seed {} (TOLVAN_KILL_SEED)", seed), "kill");
     std::mt19937_64 random(seed);
-    const auto Between = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto between = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
 
     SavedAt before;
     for (std::int64_t kill = 0; kill < kills && !HasFailure(); ++kill) {
@@ -106,20 +106,20 @@ TEST_F(KilledProgram, AlwaysStartsAgainWithTheLastSaveOrTheOneBefore) {
         Process program = Launch();
         Lines log = LogOf(program, running);
         bool quitting = false;
-        if (Between(0, 2) == 0) {
+        if (between(0, 2) == 0) {
             // While it loads, or soon after.
             where.SetDoing("killing it while it loads");
-            std::this_thread::sleep_for(milliseconds(Between(0, 4000)));
+            std::this_thread::sleep_for(milliseconds(between(0, 4000)));
         } else {
             // On the island, after the quit has begun: most often in the middle of its save.
             where.SetDoing("killing it while it saves on its way out");
             const Lines more = LogOf(program, onTheIsland);
             log.insert(log.end(), more.begin(), more.end());
-            std::this_thread::sleep_for(milliseconds(Between(0, 1500)));
+            std::this_thread::sleep_for(milliseconds(between(0, 1500)));
             program.Signal(SIGTERM);
             quitting = true;
             // A debug build takes some 400 ms to save and go.
-            std::this_thread::sleep_for(milliseconds(Between(0, 600)));
+            std::this_thread::sleep_for(milliseconds(between(0, 600)));
         }
         program.Signal(SIGKILL);
         const int exit = program.ExitCode();
@@ -159,13 +159,13 @@ TEST_F(KilledProgram, WritesEveryFileBesideAndRenamesItOver) {
     ASSERT_EQ(program.ExitCode(), 0);
 
     std::map<std::string, Lines> happened;
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;)
-        for (const char* at = buffer; at < buffer + length;) {
+    alignas(inotify_event) std::array<char, std::size_t{64} * 1024> buffer{};
+    for (ssize_t length; (length = read(watch, buffer.data(), buffer.size())) > 0;)
+        for (const char* at = buffer.data(); at < buffer.data() + length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
             const std::string name = event->len > 0 ? event->name : "";
-            if (event->mask & IN_MODIFY) happened[name].push_back("written");
-            if (event->mask & IN_MOVED_TO) happened[name].push_back("renamed over");
+            if (event->mask & IN_MODIFY) happened[name].emplace_back("written");
+            if (event->mask & IN_MOVED_TO) happened[name].emplace_back("renamed over");
             at += sizeof(inotify_event) + event->len;
         }
     close(watch);

@@ -34,7 +34,7 @@ protected:
             int weight;
             void (Monkey::*play)();
         };
-        static constexpr Action actions[] = {
+        static constexpr auto actions = std::to_array<Action>({
             {"tapping anywhere", 20, &Monkey::TapAnywhere},
             {"tapping something that can be touched", 30, &Monkey::TapSomething},
             {"tapping the upper right", 14, &Monkey::TapTheUpperRight},
@@ -49,7 +49,7 @@ protected:
             {"going somewhere on the island", 2, &Monkey::GoSomewhere},
             {"turning the phone", 1, &Monkey::Resize},
             {"restarting the game", 2, &Monkey::Restart},
-        };
+        });
         int total = 0;
         for (const Action& action : actions) total += action.weight;
 
@@ -57,7 +57,7 @@ protected:
         Lines trace;
         for (std::int64_t step = 0; frame < frames; ++step) {
             int pick = Below(total);
-            const Action* action = actions;
+            const Action* action = actions.data();
             while (pick >= action->weight) pick -= (action++)->weight;
             where.SetDoing(fmt::format("step {}: {}", step, action->name));
             ++done[action->name];
@@ -223,9 +223,9 @@ private:
             Frame(FrameSeconds());
             if (!IsSound()) return;
             if (!Models().sceneTransitionModel->IsSceneTransition() || !OneIn(25)) continue;
-            static constexpr void (Monkey::* interruptions[])() = {&Monkey::TapAnywhere, &Monkey::Die,
-                                                                   &Monkey::TurnTheClock, &Monkey::Restart};
-            (this->*interruptions[Below(std::size(interruptions))])();
+            static constexpr std::array interruptions{&Monkey::TapAnywhere, &Monkey::Die, &Monkey::TurnTheClock,
+                                                      &Monkey::Restart};
+            (this->*interruptions[Below(interruptions.size())])();
         }
     }
 
@@ -238,8 +238,9 @@ private:
 
     // From a phone held sideways to a tablet's 4:3 and a long 21:9, and back.
     void Resize() {
-        static constexpr glm::ivec2 sizes[] = {{1280, 720}, {1024, 768}, {2520, 1080}, {800, 600}, {1920, 1080}};
-        Screen::Instance().SetSize(sizes[Below(std::size(sizes))]);
+        static constexpr std::array sizes{glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2520, 1080},
+                                          glm::ivec2{800, 600}, glm::ivec2{1920, 1080}};
+        Screen::Instance().SetSize(sizes[Below(sizes.size())]);
         Frames(2);
     }
 

@@ -17,18 +17,18 @@ namespace {
 constexpr int longestTransitionFrames = 3000;
 
 // The windows that stop game time while they are open. With none of them open, the game must run.
-constexpr ViewConfigID pausingViews[] = {ViewConfigID::Settings,  ViewConfigID::Death,       ViewConfigID::MainMenu,
-                                         ViewConfigID::Store,     ViewConfigID::RateMePopup, ViewConfigID::Map,
-                                         ViewConfigID::OfferPopup};
+constexpr std::array pausingViews{ViewConfigID::Settings,  ViewConfigID::Death,       ViewConfigID::MainMenu,
+                                  ViewConfigID::Store,     ViewConfigID::RateMePopup, ViewConfigID::Map,
+                                  ViewConfigID::OfferPopup};
 
 // What is earned, by the keys of its savers.
-constexpr std::string_view earnedKeys[] = {
+constexpr std::array<std::string_view, 9> earnedKeys{
     "LevelingModel",   "CoinsModel",     "PlayerInventory", "PlayerAttributesModel", "CraftModel",
     "MainQuestsModel", "PurchasesModel", "StoreModel",      "TutorialModel",
 };
 
 bool IsEarned(std::string_view key) {
-    return std::ranges::find(earnedKeys, key) != std::end(earnedKeys);
+    return std::ranges::find(earnedKeys, key) != earnedKeys.end();
 }
 
 // A count of so many a day goes back to 0 when the game starts on a later day than the last purchase, which a turned

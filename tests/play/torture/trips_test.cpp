@@ -42,7 +42,7 @@ protected:
 
 TEST_F(DungeonTrips, LeaveTheHeapAsTheyFoundIt) {
     const std::int64_t trips = FromEnvironment("TOLVAN_TRIPS", 50);
-    constexpr int dungeons[] = {SceneIndex::Mine, SceneIndex::TempleDepths, SceneIndex::Hold};
+    constexpr std::array dungeons{SceneIndex::Mine, SceneIndex::TempleDepths, SceneIndex::Hold};
     std::size_t settledHeap = 0;
     std::size_t settledObjects = 0;
     for (int trip = 1; trip <= trips && !HasFailure(); ++trip) {
@@ -65,7 +65,7 @@ TEST_F(DungeonTrips, LeaveTheHeapAsTheyFoundIt) {
             settledObjects = objects;
         } else if (trip > settledAfterTrip) {
             // Room for what the island's creatures happen to be doing, which is far less than a dungeon holds.
-            EXPECT_LT(heap, settledHeap + 512 * 1024) << "trip " << trip;
+            EXPECT_LT(heap, settledHeap + std::size_t{512} * 1024) << "trip " << trip;
             EXPECT_LT(objects, settledObjects + 20) << "trip " << trip;
         }
     }

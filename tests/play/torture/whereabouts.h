@@ -18,10 +18,10 @@ std::int64_t FromEnvironment(const char* variable, std::int64_t fallback);
 
 class Whereabouts {
 public:
-    // A step that takes longer than that is taken to hang: the process is stopped with the main thread's stack.
-    // What the run counts are frames, unless it says otherwise.
-    explicit Whereabouts(std::string run, std::string counted = "frame",
-                         std::chrono::seconds hangAfter = std::chrono::seconds(120));
+    // A step that takes longer than `hang` is taken to hang: the process is stopped with the main thread's stack.
+    // What the run counts are frames, unless it names another unit.
+    explicit Whereabouts(std::string runName, std::string unit = "frame",
+                         std::chrono::seconds hang = std::chrono::seconds(120));
     Whereabouts(const Whereabouts&) = delete;
     Whereabouts& operator=(const Whereabouts&) = delete;
     ~Whereabouts();
