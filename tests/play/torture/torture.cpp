@@ -1,8 +1,10 @@
 #include "play/torture/torture.h"
 
 #include "engine/core/scenes.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/element.h"
 #include "engine/ui/ui.h"
+#include "game/framework/layers.h"
 #include "game/framework/views/views_system.h"
 #include "game/store/store_model.h"
 #include "kits/saving/saver.h"
@@ -15,6 +17,8 @@ namespace {
 
 // A dungeon loads in a few dozen frames; this many means the loading screen will never go.
 constexpr int longestTransitionFrames = 3000;
+// A player who falls off the world is put back on the ground after a long fall, but not after this long.
+constexpr int longestFallFrames = 1500;
 
 // The windows that stop game time while they are open. With none of them open, the game must run.
 constexpr std::array pausingViews{ViewConfigID::Settings,  ViewConfigID::Death,       ViewConfigID::MainMenu,
@@ -60,7 +64,14 @@ LocalTime TortureTest::FirstMorning() {
 void TortureTest::Frame(double seconds) {
     where.SetFrame(++frame);
     Engine::Instance().RunFrame(seconds);
-    framesInTransition = Models().sceneTransitionModel->IsSceneTransition() ? framesInTransition + 1 : 0;
+    const bool transition = Models().sceneTransitionModel->IsSceneTransition();
+    framesInTransition = transition ? framesInTransition + 1 : 0;
+    // The debug window's places, for one, lie over nothing while a dungeon is loaded.
+    if (transition || Time::Scale() == 0 || PlayerLocomotion().TimeScale() == 0) return;
+    const bool overSomething = Physics::Raycast(Models().playerGO->Position() + Axis::up * 0.5f, -Axis::up, 2000,
+                                                LayerMask{Layer::Ground, Layer::Water, Layer::Default})
+                                   .has_value();
+    framesLost = overSomething ? 0 : framesLost + 1;
 }
 
 void TortureTest::Frames(int count, double seconds) {
@@ -111,6 +122,14 @@ bool TortureTest::IsSound() {
     if (!std::isfinite(feet.x) || !std::isfinite(feet.y) || !std::isfinite(feet.z) ||
         glm::any(glm::greaterThan(glm::abs(feet), Vec3(1e5f))))
         return Failed(fmt::format("the player is nowhere: {} {} {}", feet.x, feet.y, feet.z));
+    if (transition) return true;
+
+    const int scene = Models().sceneTransitionModel->CurrentSceneIndex();
+    if (Scenes::Instance().CurrentIndex() != scene)
+        return Failed(fmt::format("scene {} is loaded, but the game thinks it is in {}",
+                                  Scenes::Instance().CurrentIndex().value_or(-1), scene));
+    if (framesLost > longestFallFrames)
+        return Failed(fmt::format("the player falls and falls in scene {}: {} {} {}", scene, feet.x, feet.y, feet.z));
     return true;
 }
 

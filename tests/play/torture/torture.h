@@ -62,6 +62,7 @@ protected:
 
 private:
     int framesInTransition = 0;
+    int framesLost = 0;
 };
 
 // The first view shown under that configuration, if any.
