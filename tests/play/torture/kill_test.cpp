@@ -100,26 +100,39 @@ TEST_F(KilledProgram, AlwaysStartsAgainWithTheLastSaveOrTheOneBefore) {
     std::mt19937_64 random(seed);
     const auto between = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
 
+    // A long run also waits for the save of the first minute, now and then, which takes a minute each time.
+    const bool minutes = kills > 20;
+    const std::filesystem::path fresh = folder / "tolvan/slot-1.new.json";
     SavedAt before;
     for (std::int64_t kill = 0; kill < kills && !HasFailure(); ++kill) {
         where.SetFrame(kill);
+        std::error_code ignored;
+        const auto lastWrite = std::filesystem::last_write_time(fresh, ignored);
+        const auto launched = std::chrono::steady_clock::now();
         Process program = Launch();
         Lines log = LogOf(program, running);
+        const auto more = [&] {
+            const Lines lines = LogOf(program, onTheIsland);
+            log.insert(log.end(), lines.begin(), lines.end());
+        };
         bool quitting = false;
-        if (between(0, 2) == 0) {
-            // While it loads, or soon after.
+        if (const int kind = between(0, minutes ? 5 : 2); kind == 0) {
             where.SetDoing("killing it while it loads");
             std::this_thread::sleep_for(milliseconds(between(0, 4000)));
+        } else if (kind == 5) {
+            where.SetDoing("killing it about when it saves the first minute");
+            more();
+            std::this_thread::sleep_until(launched + milliseconds(between(58000, 64000)));
         } else {
-            // On the island, after the quit has begun: most often in the middle of its save.
+            // On the island, after the quit has begun: often in the middle of its save.
             where.SetDoing("killing it while it saves on its way out");
-            const Lines more = LogOf(program, onTheIsland);
-            log.insert(log.end(), more.begin(), more.end());
+            more();
             std::this_thread::sleep_for(milliseconds(between(0, 1500)));
             program.Signal(SIGTERM);
             quitting = true;
-            // A debug build takes some 400 ms to save and go.
-            std::this_thread::sleep_for(milliseconds(between(0, 600)));
+            // A debug build writes the slot some 20 ms after it is told to go, for a millisecond or two, and takes
+            // another 300 ms to tear down.
+            std::this_thread::sleep_for(milliseconds(between(0, 3) == 0 ? between(40, 600) : between(0, 40)));
         }
         program.Signal(SIGKILL);
         const int exit = program.ExitCode();
@@ -134,7 +147,8 @@ TEST_F(KilledProgram, AlwaysStartsAgainWithTheLastSaveOrTheOneBefore) {
         Saved("slot-1.previous.json");
         ExpectTheRestWhole();
         before = now.value_or(before);
-        const bool caughtWriting = std::filesystem::exists(folder / "tolvan/slot-1.new.json");
+        const bool caughtWriting =
+            std::filesystem::exists(fresh) && std::filesystem::last_write_time(fresh, ignored) != lastWrite;
         std::cout << fmt::format("kill {}: {}, exit {}, saved on day {} at {:.5f}{}\n", kill, where.Text(), exit,
                                  before.day, before.time, caughtWriting ? ", in the middle of a write" : "");
     }
