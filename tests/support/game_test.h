@@ -95,13 +95,13 @@ protected:
     // For the next launch.
     static void SetTutorialRuns(bool runs) { tutorialRuns = runs; }
 
-private:
     // Its controller waits a frame after it is switched on before it starts a step, and is switched off before then.
     static void HoldTutorial() {
         if (tutorialRuns) return;
         if (auto* tutorial = Top().FindBelow<TutorialController>()) tutorial->GetNode().SetActive(false);
     }
 
+private:
     static inline bool tutorialRuns = false;
 
     std::optional<Game> game;

@@ -6,11 +6,16 @@
 // long, and a failure names the seed and the frame that replay it.
 #include "content/island/places.h"
 #include "engine/core/scenes.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/ui.h"
+#include "game/framework/layers.h"
+#include "game/player/aim/interaction_object.h"
 #include "game/player/bars/bar_models.h"
 #include "game/store/coins_model.h"
+#include "game/tutorial/tutorial_model.h"
 #include "game/world/detect_player_zone.h"
 #include "game/world/scenes/scene_passages.h"
+#include "kits/character/first_person_view.h"
 #include "kits/inventory/item_register.h"
 #include "play/torture/torture.h"
 #include "support/hud.h"
@@ -23,8 +28,12 @@ using Records = std::map<std::string, std::string>;
 
 class Monkey : public TortureTest {
 protected:
-    explicit Monkey(std::uint64_t seed) : TortureTest(seed, fmt::format("monkey seed {} (TOLVAN_MONKEY_SEED)", seed)) {
-        FillTheBag();
+    // An odd seed plays with the tutorial, whose lessons and hints then lie over much of the screen; an even one as
+    // a player who is done with it, for whom the story has begun.
+    explicit Monkey(std::uint64_t seed)
+        : TortureTest(seed, fmt::format("monkey seed {} (TOLVAN_MONKEY_SEED)", seed),
+                      seed % 2 == 1 ? TutorialPlay::Runs : TutorialPlay::Held) {
+        Begin();
     }
 
     // Until that many frames have passed, or until a check fails. Gives where the game stood after each step.
@@ -37,16 +46,17 @@ protected:
         static constexpr auto actions = std::to_array<Action>({
             {"tapping anywhere", 20, &Monkey::TapAnywhere},
             {"tapping something that can be touched", 30, &Monkey::TapSomething},
-            {"tapping the upper right", 14, &Monkey::TapTheUpperRight},
+            {"tapping the upper right", 16, &Monkey::TapTheUpperRight},
             {"dragging", 12, &Monkey::Drag},
             {"pressing long", 5, &Monkey::PressLong},
             {"using several fingers", 8, &Monkey::UseSeveralFingers},
             {"walking", 8, &Monkey::Walk},
             {"waiting", 8, &Monkey::Wait},
-            {"dying", 2, &Monkey::Die},
+            {"dying", 1, &Monkey::Die},
             {"turning the clock", 3, &Monkey::TurnTheClock},
             {"going into or out of a dungeon", 3, &Monkey::ChangeScene},
             {"going somewhere on the island", 2, &Monkey::GoSomewhere},
+            {"looking at something to use", 5, &Monkey::LookAtSomething},
             {"turning the phone", 1, &Monkey::Resize},
             {"restarting the game", 2, &Monkey::Restart},
         });
@@ -85,7 +95,7 @@ protected:
         Start();
         LocalClock::Set(FirstMorning());
         RunUntilControl();
-        FillTheBag();
+        Begin();
     }
 
 private:
@@ -236,6 +246,32 @@ private:
         Frames(3);
     }
 
+    // Beside one of the things near the player that a cursor offers to use, as the aim finds it, and then a tap on
+    // the pad or on whatever the cursor shows.
+    void LookAtSomething() {
+        const Vec3 feet = Models().playerGO->Position();
+        std::vector<Vec3> near;
+        for (const Ref<InteractionObject>& thing : Top().FindAllBelow<InteractionObject>())
+            if (glm::distance(thing->GetNode().Position(), feet) < 30) near.push_back(thing->GetNode().Position());
+        if (near.empty()) return Walk();
+        const Vec3 point = near[Below(static_cast<int>(near.size()))] + Axis::up * Between(0.2f, 1.2f);
+        const float angle = Between(0, 6.2832f);
+        const Vec3 spot = point + Vec3{std::cos(angle), 0, std::sin(angle)} * Between(1.2f, 2.5f);
+        const std::optional<Hit> floor =
+            Physics::Raycast(spot + Axis::up * 3.0f, -Axis::up, 10, LayerMask{Layer::Ground, Layer::Water});
+        if (!floor) return Wait();
+        const Vec3 to = point - floor->point - Axis::up * 1.6f;
+        PutPlayerAt(floor->point, glm::degrees(std::atan2(to.x, to.z)));
+        Top().FindBelow<FirstPersonView>()->SetPitch(glm::degrees(std::atan2(-to.y, glm::length(Vec2{to.x, to.z}))));
+        Frames(4);
+        if (OneIn(2)) {
+            const Vec2 pad = ScreenPoint(Hud::Pad()).pixel;
+            Run({PutDown(pad, pad, Below(3))});
+        } else {
+            TapSomething();
+        }
+    }
+
     // From a phone held sideways to a tablet's 4:3 and a long 21:9, and back.
     void Resize() {
         static constexpr std::array sizes{glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2520, 1080},
@@ -267,8 +303,9 @@ private:
                            Ui::Instance().Stacked().size());
     }
 
-    // A bag of this and that, so that there is something to equip, eat, place and craft with.
-    void FillTheBag() {
+    // With a bag of this and that, so that there is something to equip, eat, place and craft with.
+    void Begin() {
+        if (seed % 2 == 0) Models().TutorialModel->SetIsTutorialComplete(true);
         const auto& definitions = ItemRegister::Instance().Definitions();
         for (int count = 8 + Below(8); count > 0; --count)
             PlayerInventory().MainItemCollection().AddItem(

@@ -88,6 +88,7 @@ void TortureTest::ReachControl() {
         }
         where.SetFrame(++frame);
         Engine::Instance().RunFrame(0.1);
+        HoldTutorial();
     }
     Frame();
 }
