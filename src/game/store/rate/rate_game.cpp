@@ -6,6 +6,8 @@
 #include "game/framework/views/views_system.h"
 #include "game/store/rate_game_model.h"
 
+#include <limits>
+
 namespace Tolvan {
 
 // Once a run: Created comes only with the first switching on.
@@ -16,7 +18,8 @@ void RateGameController::Created() {
 Routine RateGameController::CountRun() {
     co_await Seconds(countAfterSeconds);
     RateGameModel& rating = *Models().rateGameModel;
-    rating.SetGameRunTimes(rating.GameRunTimes() + 1);
+    // A saved count can be anything, and the largest has no successor.
+    if (rating.GameRunTimes() < std::numeric_limits<int>::max()) rating.SetGameRunTimes(rating.GameRunTimes() + 1);
     if (rating.IsNeedToShowRateMessage()) Views().Show(ViewConfigID::RateMePopup);
 }
 
