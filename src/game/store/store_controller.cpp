@@ -4,6 +4,8 @@
 #include "game/store/purchases_model.h"
 #include "game/store/store_model.h"
 
+#include <limits>
+
 namespace Tolvan {
 
 void StoreController::Enabled() {
@@ -51,7 +53,9 @@ void StoreController::BuyProduct(const std::string& id, PurchaseCallback callbac
         StoreModel& model = *Models().storeModel;
         if (success && product->limitation != ProductLimitation::None) {
             model.SetPurchasedDateTime(product->id, LocalClock::Now());
-            model.SetPurchasedCount(product->id, model.GetPurchasedCount(product->id) + 1);
+            // A saved count can be anything, and the largest has no successor.
+            if (const int count = model.GetPurchasedCount(product->id); count < std::numeric_limits<int>::max())
+                model.SetPurchasedCount(product->id, count + 1);
         }
         callback(success, reward);
     });
