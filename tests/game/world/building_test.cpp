@@ -348,6 +348,22 @@ TEST_F(BuildingTest, AChestStandsOnAFloorAsOnTheGroundAndFallsWithIt) {
     EXPECT_EQ(foundation->State(), PieceState::Placed);
 }
 
+TEST_F(BuildingTest, AfterASavedCountThatLagsOrStandsAtTheTopEachNewPieceStillHasANumberOfItsOwn) {
+    std::set<int> numbers;
+    const auto put = [&](Vec3 at) {
+        StartPlacing("Chest");
+        const BuildingPiece* chest = PlaceAt(place + at);
+        ASSERT_TRUE(chest);
+        EXPECT_TRUE(numbers.insert(chest->GetNode().Get<WorldObject>()->SaveKeyPostfix()).second) << "a number again";
+    };
+    put({0, 0, -3});
+    Models().worldObjectsModel->SetSaveKeyPostfix(*numbers.begin() - 1);
+    put({3, 0, 0});
+    Models().worldObjectsModel->SetSaveKeyPostfix(std::numeric_limits<int>::max());
+    put({-3, 0, 0});
+    EXPECT_TRUE(SaveSystem::Instance().SaveToSlot(1)) << "and no two savers share a key";
+}
+
 TEST_F(BuildingTest, ADestroyedChestLetsItsGoodsFallAndLeavesNoRecordInTheNextSave) {
     StartPlacing("Chest");
     BuildingPiece* chest = PlaceAt(place + Vec3{0, 0, -6});

@@ -7,6 +7,7 @@
 #include "kits/saving/save_system.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Tolvan {
@@ -82,8 +83,18 @@ WorldObject* WorldObjectsController::InstantiateWorldObject(WorldObjectID id, Ve
     return worldObject;
 }
 
+// Counted on from the last, past any that a saved object still has: a damaged saved game's count can lag behind
+// them, or stand at the largest number, after which the count begins again at the lowest free one.
+std::int32_t WorldObjectsController::NextSaveKeyPostfix() {
+    const std::vector<WorldObjectSaveData>& saved = Model().WorldObjectSaveDatas();
+    std::int32_t next = Model().SaveKeyPostfix();
+    do next = next < std::numeric_limits<std::int32_t>::max() ? next + 1 : 1;
+    while (std::ranges::find(saved, next, &WorldObjectSaveData::saveKeyPostfix) != saved.end());
+    return next;
+}
+
 void WorldObjectsController::InitalizeCreatedWorldObject(WorldObject& worldObject) {
-    Model().SetSaveKeyPostfix(Model().SaveKeyPostfix() + 1);
+    Model().SetSaveKeyPostfix(NextSaveKeyPostfix());
     worldObject.Initialize(Model().SaveKeyPostfix());
     Model().WorldObjectSaveDatas().push_back({worldObject.GetWorldObjectID(), Model().SaveKeyPostfix()});
     Model().WorldObjectCreated(worldObject);
