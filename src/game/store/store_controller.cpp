@@ -1,10 +1,9 @@
 #include "game/store/store_controller.h"
 
+#include "engine/core/counting.h"
 #include "game/framework/models_holder.h"
 #include "game/store/purchases_model.h"
 #include "game/store/store_model.h"
-
-#include <limits>
 
 namespace Tolvan {
 
@@ -53,9 +52,7 @@ void StoreController::BuyProduct(const std::string& id, PurchaseCallback callbac
         StoreModel& model = *Models().storeModel;
         if (success && product->limitation != ProductLimitation::None) {
             model.SetPurchasedDateTime(product->id, LocalClock::Now());
-            // A saved count can be anything, and the largest has no successor.
-            if (const int count = model.GetPurchasedCount(product->id); count < std::numeric_limits<int>::max())
-                model.SetPurchasedCount(product->id, count + 1);
+            model.SetPurchasedCount(product->id, SaturatingSum(model.GetPurchasedCount(product->id), 1));
         }
         callback(success, reward);
     });

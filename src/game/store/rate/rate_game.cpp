@@ -1,12 +1,11 @@
 #include "game/store/rate/rate_game.h"
 
+#include "engine/core/counting.h"
 #include "engine/core/device.h"
 #include "game/framework/game_pause_model.h"
 #include "game/framework/models_holder.h"
 #include "game/framework/views/views_system.h"
 #include "game/store/rate_game_model.h"
-
-#include <limits>
 
 namespace Tolvan {
 
@@ -18,8 +17,7 @@ void RateGameController::Created() {
 Routine RateGameController::CountRun() {
     co_await Seconds(countAfterSeconds);
     RateGameModel& rating = *Models().rateGameModel;
-    // A saved count can be anything, and the largest has no successor.
-    if (rating.GameRunTimes() < std::numeric_limits<int>::max()) rating.SetGameRunTimes(rating.GameRunTimes() + 1);
+    rating.SetGameRunTimes(SaturatingSum(rating.GameRunTimes(), 1));
     if (rating.IsNeedToShowRateMessage()) Views().Show(ViewConfigID::RateMePopup);
 }
 
