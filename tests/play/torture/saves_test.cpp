@@ -9,10 +9,13 @@
 #include "game/framework/layers.h"
 #include "game/inventory/window/inventory_button.h"
 #include "game/player/leveling/leveling_model.h"
+#include "game/player/talents/player_attributes_model.h"
 #include "game/quests/story/main_quests_model.h"
 #include "game/shell/menu/main_menu.h"
 #include "game/store/coins_model.h"
+#include "game/tutorial/tutorial_model.h"
 #include "game/world/building/building_model.h"
+#include "game/world/objects/world_objects.h"
 #include "game/world/scenes/scene_transition_model.h"
 #include "kits/character/first_person_view.h"
 #include "play/torture/damage.h"
@@ -32,8 +35,9 @@ protected:
         : TortureTest(static_cast<std::uint64_t>(GetParam()), fmt::format("damaged saves, shard {}", GetParam()),
                       TutorialPlay::Runs) {}
 
-    // A game with something in every part: a bag, gear in hand, coins, levels, a camp and a chest on the island, and a
-    // visit to the mine, whose rooms then have records of their own; and half the story's first chapter.
+    // A game with something in every part: a bag, gear in hand, coins, levels, talents, the daily quests and half the
+    // story's first chapter, a camp and a chest on the island with things in them, and a visit to the mine, whose rooms
+    // then have records of their own.
     std::string PlayedSlot() {
         EquipInHand("Axe Stone");
         for (const char* item : {"Berries", "Meat", "Wood", "Stone", "Torch", "Bow Wooden", "Cap Leather"})
@@ -41,13 +45,22 @@ protected:
         Models().coinsModel->AddCoins(740);
         Models().levelingModel->SetPlayerLevel(4);
         Models().levelingModel->SetPlayerExperience(35);
+        Models().playerAttributesModel->SetSpendedPoints(AttributeType::Health, 2);
+        Models().playerAttributesModel->SetSpendedPoints(AttributeType::Armor, 1);
+        Models().TutorialModel->SetIsTutorialComplete(true);
+        Frames(3);
         const auto& story = Models().mainQuestsModel->ChapterDatas().front().quests;
-        for (std::size_t quest = 0; quest < story.size() / 2; ++quest)
-            Models().mainQuestsModel->SetQuestIsComplete(story[quest].id, true);
+        for (std::size_t quest = 0; quest < story.size(); ++quest)
+            if (quest < story.size() / 2)
+                Models().mainQuestsModel->SetQuestIsComplete(story[quest].id, true);
+            else
+                Models().mainQuestsModel->AddQuestActiveStepProgress(story[quest].id, 1);
         PutPlayerAt(Places::mid.position, 0);
         Frames(30);
         Place("Campfire", {0, 3});
         Place("Chest", {4, 3});
+        for (const Ref<Inventory>& kept : Models().worldObjectsModel->WorldObjectsHolder()->FindAllBelow<Inventory>())
+            kept->MainItemCollection().AddItem(Item(Definition("Wood")), 3);
         Models().sceneTransitionModel->TransitScene(SceneIndex::Mine, "");
         ReachControl();
         Frames(30);
@@ -170,6 +183,10 @@ TEST_P(DamagedSaves, AreLoadedAndPlayed) {
     const std::string played = PlayedSlot();
     ASSERT_THAT(played, testing::HasSubstr("WorldObjectsModel"));
     ASSERT_THAT(played, testing::HasSubstr("MineLeverA"));
+    // Records inside the slot are text, whose quotes are escaped.
+    for (const char* part :
+         {R"(activeQuestSaveDatas\":[{)", R"(questSaveDataList\":[{)", R"(attributeSpendedPoints\":[{)"})
+        ASSERT_THAT(played, testing::HasSubstr(part));
 
     std::vector<int> numbers;
     if (const std::int64_t only = FromEnvironment("TOLVAN_SAVES_CASE", -1); only >= 0) {
