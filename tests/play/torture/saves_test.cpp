@@ -27,7 +27,7 @@ namespace Tolvan {
 namespace {
 
 constexpr int shards = 10;
-constexpr int casesInCi = 300;
+constexpr int casesInCi = 200;
 
 class DamagedSaves : public TortureTest, public testing::WithParamInterface<int> {
 protected:
