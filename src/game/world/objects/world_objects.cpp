@@ -101,8 +101,12 @@ void WorldObjectsController::InitalizeCreatedWorldObject(WorldObject& worldObjec
 }
 
 void WorldObjectsController::RestoreWorldObjects() {
+    // An entry twice over, which only a damaged file holds, would make two objects of one record.
+    std::vector<WorldObjectSaveData>& entries = Model().WorldObjectSaveDatas();
+    for (auto entry = entries.begin(); entry != entries.end();)
+        entry = std::ranges::find(entries.begin(), entry, *entry) != entry ? entries.erase(entry) : std::next(entry);
     // A copy, since restoring may not change the list, but a listener might.
-    const std::vector<WorldObjectSaveData> saved = Model().WorldObjectSaveDatas();
+    const std::vector<WorldObjectSaveData> saved = entries;
     for (const WorldObjectSaveData& entry : saved) RestoreWorldObject(entry.id, entry.saveKeyPostfix);
 }
 
