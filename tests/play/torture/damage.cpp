@@ -178,9 +178,11 @@ DamagedSlot DamageFrame(const std::string& slot, Harm& harm) {
 
 DamagedSlot Damage(const std::string& slot, std::mt19937_64& random) {
     Harm harm(random);
+    json tree = json::parse(slot, nullptr, false);
+    if (tree.is_discarded() || !tree["records"].is_object())
+        return {slot.substr(0, slot.size() / 2), "the slot, already beyond reading, is cut in half"};
     if (harm.OneIn(10)) return DamageFrame(slot, harm);
 
-    json tree = json::parse(slot);
     json& records = tree["records"];
     std::vector<std::string> keys;
     // By kind, so that the one bag counts as much as the hundred squares of the island.

@@ -13,7 +13,7 @@ struct DamagedSlot {
     std::string harm;
 };
 
-// The slot's text is {"version": 1, "records": {"key": "record as text", ...}}.
+// The slot's text is {"version": 1, "records": {"key": "record as text", ...}}, or any text at all.
 DamagedSlot Damage(const std::string& slot, std::mt19937_64& random);
 
 } // namespace Tolvan

@@ -5,6 +5,7 @@
 // CI plays a few seeds for a while. TOLVAN_MONKEY_FRAMES=1000000 plays one seed (TOLVAN_MONKEY_SEED, else 1) for that
 // long, and a failure names the seed and the frame that replay it.
 #include "content/island/places.h"
+#include "engine/core/files.h"
 #include "engine/core/scenes.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/ui.h"
@@ -17,6 +18,7 @@
 #include "game/world/scenes/scene_passages.h"
 #include "kits/character/first_person_view.h"
 #include "kits/inventory/item_register.h"
+#include "play/torture/damage.h"
 #include "play/torture/torture.h"
 #include "support/hud.h"
 #include "support/items.h"
@@ -281,8 +283,18 @@ private:
     }
 
     // Mostly a quit and a start, after which everything earned must be as it was; sometimes a crash, after which it
-    // must be as it was last saved.
+    // must be as it was last saved; and now and then a start from the saved game damaged, after which the game must
+    // simply go on, whatever it says of the damage as it loads.
     void Restart() {
+        if (OneIn(10)) {
+            const std::optional<std::string> slot = ReadFile(folder / "slot-1.json");
+            const DamagedSlot damaged = Damage(slot.value_or("{}"), random);
+            where.SetDoing("restarting from a damaged saved game: " + damaged.harm);
+            Put("slot-1.json", damaged.text);
+            Relaunch(false);
+            TakeErrors();
+            return;
+        }
         const bool crash = OneIn(4);
         const Records before = crash ? LastSaved() : Progress();
         Relaunch(!crash);
