@@ -104,6 +104,7 @@ TEST_F(KilledProgram, AlwaysStartsAgainWithTheLastSaveOrTheOneBefore) {
     const bool minutes = kills > 20;
     const std::filesystem::path fresh = folder / "tolvan/slot-1.new.json";
     SavedAt before;
+    bool saved = false;
     for (std::int64_t kill = 0; kill < kills && !HasFailure(); ++kill) {
         where.SetFrame(kill);
         std::error_code ignored;
@@ -142,7 +143,9 @@ TEST_F(KilledProgram, AlwaysStartsAgainWithTheLastSaveOrTheOneBefore) {
         EXPECT_THAT(log, testing::Contains(HasSubstr(running))) << "it did not start, " << where.Text();
         EXPECT_THAT(log, testing::Each(testing::Not(StartsWith("error:")))) << where.Text();
         const std::optional<SavedAt> now = Saved();
+        if (saved) EXPECT_TRUE(now) << "the saved game is gone, " << where.Text();
         if (now) EXPECT_GE(*now, before) << "an older saved game came back, " << where.Text();
+        saved = saved || now;
         if (quitting && exit == 0) EXPECT_GT(now.value_or(SavedAt{}), before) << "the quit saved nothing";
         Saved("slot-1.previous.json");
         ExpectTheRestWhole();
