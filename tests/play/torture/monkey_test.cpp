@@ -19,14 +19,13 @@
 #include "kits/character/first_person_view.h"
 #include "kits/inventory/item_register.h"
 #include "play/torture/damage.h"
+#include "play/torture/earned.h"
 #include "play/torture/torture.h"
 #include "support/hud.h"
 #include "support/items.h"
 
 namespace Tolvan {
 namespace {
-
-using Records = std::map<std::string, std::string>;
 
 class Monkey : public TortureTest {
 protected:
@@ -296,15 +295,10 @@ private:
             return;
         }
         const bool crash = OneIn(4);
-        const Records before = crash ? LastSaved() : Progress();
+        const Earned before = crash ? EarnedIn(Contents("slot-1.json")) : EarnedNow();
         Relaunch(!crash);
-        const Records after = Progress();
-        for (const auto& [key, record] : before) {
-            const auto kept = after.find(key);
-            if (kept == after.end() || kept->second != record)
-                Failed(fmt::format("{} was lost in the {}:\n    before {}\n    after  {}", key,
-                                   crash ? "crash" : "restart", record, kept == after.end() ? "(none)" : kept->second));
-        }
+        if (const std::string lost = WhatWasLost(before, EarnedNow()); !lost.empty())
+            Failed(fmt::format("the {} lost what the player had earned:{}", crash ? "crash" : "restart", lost));
     }
 
     static std::string Standing() {

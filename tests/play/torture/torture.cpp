@@ -6,8 +6,6 @@
 #include "engine/ui/ui.h"
 #include "game/framework/layers.h"
 #include "game/framework/views/views_system.h"
-#include "game/store/store_model.h"
-#include "kits/saving/saver.h"
 #include "support/fingers.h"
 
 #include <cmath>
@@ -24,29 +22,6 @@ constexpr int longestFallFrames = 1500;
 constexpr std::array pausingViews{ViewConfigID::Settings,  ViewConfigID::Death,       ViewConfigID::MainMenu,
                                   ViewConfigID::Store,     ViewConfigID::RateMePopup, ViewConfigID::Map,
                                   ViewConfigID::OfferPopup};
-
-// What is earned, by the keys of its savers.
-constexpr std::array<std::string_view, 9> earnedKeys{
-    "LevelingModel",   "CoinsModel",     "PlayerInventory", "PlayerAttributesModel", "CraftModel",
-    "MainQuestsModel", "PurchasesModel", "StoreModel",      "TutorialModel",
-};
-
-bool IsEarned(std::string_view key) {
-    return std::ranges::find(earnedKeys, key) != earnedKeys.end();
-}
-
-// A count of so many a day goes back to 0 when the game starts on a later day than the last purchase, which a turned
-// clock can bring about: that is no loss.
-std::string AsEarned(std::string_view key, const std::string& record) {
-    if (key != "StoreModel") return record;
-    std::optional<StoreData> store = Deserialize<StoreData>(record);
-    if (!store) return record;
-    for (ProductSaveData& product : store->saveDatas)
-        if (const StoreProduct* sold = Models().storeModel->GetProduct(product.id);
-            sold && sold->limitation == ProductLimitation::DailyCount)
-            product.purchasedCount = -1;
-    return Serialize(*store);
-}
 
 } // namespace
 
@@ -152,22 +127,6 @@ void TortureTest::Press(Vec2 pixel, int frames) {
     Frames(frames);
     Input::Instance().Feed({finger, TouchPhase::Ended, pixel});
     Frames(2);
-}
-
-std::map<std::string, std::string> TortureTest::Progress() {
-    std::map<std::string, std::string> progress;
-    for (const Ref<Saver>& saver : SceneTree::Instance().Top().FindAllBelow<Saver>())
-        if (IsEarned(saver->Key())) progress[saver->Key()] = AsEarned(saver->Key(), saver->RecordData());
-    return progress;
-}
-
-std::map<std::string, std::string> TortureTest::LastSaved() const {
-    std::map<std::string, std::string> saved;
-    const std::optional<Json> slot = Json::Parse(Contents("slot-1.json"));
-    if (const auto* records = slot ? (*slot)["records"].As<Json::Members>() : nullptr)
-        for (const auto& [key, record] : *records)
-            if (const auto* text = record.As<std::string>(); text && IsEarned(key)) saved[key] = AsEarned(key, *text);
-    return saved;
 }
 
 } // namespace Tolvan

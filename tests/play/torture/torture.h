@@ -37,12 +37,6 @@ protected:
     // A failure, said with the whereabouts, if anything that must hold between two steps does not. False then.
     bool IsSound();
 
-    // What a quit must keep for the next start: the player's level, coins, bag, talents, story and the rest that is
-    // earned, as the savers record it.
-    static std::map<std::string, std::string> Progress();
-    // The same, as the slot on disk holds it.
-    std::map<std::string, std::string> LastSaved() const;
-
     bool Failed(std::string_view what);
 
     // The middles of what the interface shows and a finger would reach there: buttons, slots, tabs, bars.
