@@ -57,7 +57,7 @@ std::map<std::uint32_t, std::int64_t> ItemsIn(const InventorySaveData& inventory
 using Comparison = std::function<std::string(const std::string& before, const std::string& after)>;
 
 template <class Record>
-Comparison Comparing(std::function<std::string(const Record& before, const Record& after)> compare) {
+Comparison Comparing(const std::function<std::string(const Record& before, const Record& after)>& compare) {
     return [compare](const std::string& before, const std::string& after) {
         const std::optional<Record> earlier = Deserialize<Record>(before);
         const std::optional<Record> later = Deserialize<Record>(after);
