@@ -6,7 +6,6 @@
 #include "play/torture/whereabouts.h"
 #include "support/game_test.h"
 
-#include <map>
 #include <random>
 
 namespace Tolvan {
@@ -59,7 +58,7 @@ private:
     int framesLost = 0;
 };
 
-// The first view shown under that configuration, if any.
+// Whether a view of that configuration is shown.
 bool IsShown(ViewConfigID id);
 
 } // namespace Tolvan
