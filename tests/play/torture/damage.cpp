@@ -176,7 +176,7 @@ DamagedSlot DamageFrame(const std::string& slot, Harm& harm) {
 
 } // namespace
 
-DamagedSlot Damage(const std::string& slot, std::mt19937_64& random) {
+DamagedSlot Damage(const std::string& slot, std::mt19937_64& random, const std::set<std::string>& chosen) {
     Harm harm(random);
     json tree = json::parse(slot, nullptr, false);
     if (tree.is_discarded() || !tree["records"].is_object())
@@ -188,9 +188,12 @@ DamagedSlot Damage(const std::string& slot, std::mt19937_64& random) {
     // By kind, so that the one bag counts as much as the hundred squares of the island.
     std::map<std::string, std::vector<std::string>> kinds;
     for (const auto& [key, record] : records.items()) {
+        if (!chosen.empty() && !chosen.contains(key)) continue;
         keys.push_back(key);
         kinds[key.substr(0, key.find_last_not_of("_0123456789") + 1)].push_back(key);
     }
+
+    if (keys.empty()) return DamageFrame(slot, harm);
 
     std::vector<std::string> told;
     for (int count = 1 + harm.Below(3); count > 0; --count) {

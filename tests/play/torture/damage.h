@@ -4,6 +4,7 @@
 #pragma once
 
 #include <random>
+#include <set>
 #include <string>
 
 namespace Tolvan {
@@ -13,7 +14,8 @@ struct DamagedSlot {
     std::string harm;
 };
 
-// The slot's text is {"version": 1, "records": {"key": "record as text", ...}}, or any text at all.
-DamagedSlot Damage(const std::string& slot, std::mt19937_64& random);
+// The slot's text is {"version": 1, "records": {"key": "record as text", ...}}, or any text at all. Only the records
+// whose keys are among those chosen are harmed, unless none are chosen.
+DamagedSlot Damage(const std::string& slot, std::mt19937_64& random, const std::set<std::string>& chosen = {});
 
 } // namespace Tolvan

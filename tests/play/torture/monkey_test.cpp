@@ -18,6 +18,7 @@
 #include "game/world/scenes/scene_passages.h"
 #include "kits/character/first_person_view.h"
 #include "kits/inventory/item_register.h"
+#include "kits/saving/saver.h"
 #include "play/torture/damage.h"
 #include "play/torture/earned.h"
 #include "play/torture/torture.h"
@@ -93,6 +94,7 @@ protected:
         randomSeed = seed;
         frame = relaunches = 0;
         lastFinger = firstFinger;
+        damagedSinceQuit = false;
         Start();
         LocalClock::Set(FirstMorning());
         RunUntilControl();
@@ -283,23 +285,35 @@ private:
 
     // Mostly a quit and a start, after which everything earned must be as it was; sometimes a crash, after which it
     // must be as it was last saved; and now and then a start from the saved game damaged, after which the game must
-    // simply go on, whatever it says of the damage as it loads.
+    // simply go on, whatever it says of the damage as it loads. Only the records of savers that are there are harmed,
+    // so that the next quit writes them all anew; until then a crash finds the damage again.
     void Restart() {
         if (OneIn(10)) {
-            const std::optional<std::string> slot = ReadFile(folder / "slot-1.json");
-            const DamagedSlot damaged = Damage(slot.value_or("{}"), random);
+            std::set<std::string> live;
+            for (const Ref<Saver>& saver : Top().FindAllBelow<Saver>()) live.insert(saver->Key());
+            // Or the game would start elsewhere, and the damage to this scene's records would outlast the quit.
+            live.erase("SceneTransitionModel");
+            const DamagedSlot damaged = Damage(ReadFile(folder / "slot-1.json").value_or("{}"), random, live);
             where.SetDoing("restarting from a damaged saved game: " + damaged.harm);
             Put("slot-1.json", damaged.text);
             Relaunch(false);
             TakeErrors();
+            damagedSinceQuit = true;
             return;
         }
         const bool crash = OneIn(4);
         const Earned before = crash ? EarnedIn(Contents("slot-1.json")) : EarnedNow();
         Relaunch(!crash);
+        if (crash && damagedSinceQuit) {
+            TakeErrors();
+            return;
+        }
+        damagedSinceQuit = false;
         if (const std::string lost = WhatWasLost(before, EarnedNow()); !lost.empty())
             Failed(fmt::format("the {} lost what the player had earned:{}", crash ? "crash" : "restart", lost));
     }
+
+    bool damagedSinceQuit = false;
 
     static std::string Standing() {
         const Vec3 feet = Models().playerGO->Position();
