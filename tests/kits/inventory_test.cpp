@@ -140,6 +140,20 @@ TEST_F(InventoryTest, TheSaverKeepsAmountsAndEachItemsOwnValues) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("77")));
 }
 
+TEST_F(InventoryTest, AbsurdSavedAmountsNeitherOverflowAStackNorMakeAUniqueItemMany) {
+    constexpr int most = std::numeric_limits<int>::max();
+    auto& saver = root.AddChild("Bag").Add<MyInventorySaver>();
+    saver.key = "Bag";
+    saver.inventory = saver.GetNode().Add<Inventory>();
+    const ItemCollection& bag = saver.inventory->MainItemCollection();
+    saver.ApplyData(R"({"collections": [{"name": "Default", "stacks": [
+        {"id": 4, "amount": 2147483647}, {"id": 4, "amount": 2147483647}, {"id": 9, "amount": 2147483647}]}]})");
+    EXPECT_EQ(bag.GetItemAmount(wood), most);
+    EXPECT_EQ(bag.GetItemAmount(axe), 1);
+    EXPECT_EQ(saver.inventory->MainItemCollection().AddItem({&wood, 5}), 0);
+    EXPECT_EQ(bag.GetItemAmount(wood), most);
+}
+
 TEST_F(EquippedInventoryTest, SlotsTakeOnlyWhatFitsThemAndOneUniqueItemEach) {
     EXPECT_EQ(hand.AddableAmount(Item(wood), 3), 0);
     EXPECT_EQ(hand.AddItem(Item(wood), 3), 0);

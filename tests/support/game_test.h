@@ -19,16 +19,25 @@ protected:
     // The tutorial would lead every test by the hand, so it runs only in the tests that ask for it.
     enum class TutorialPlay { Held, Runs };
 
-    explicit GameTest(TutorialPlay tutorial = TutorialPlay::Held) {
+    // A run that is to replay exactly needs its own seed and a set clock from the first frame.
+    explicit GameTest(TutorialPlay tutorial = TutorialPlay::Held, std::uint64_t seed = 0,
+                      std::optional<LocalTime> moment = {})
+        : randomSeed(seed) {
         tutorialRuns = tutorial == TutorialPlay::Runs;
-        Launch();
+        Start();
+        if (moment) LocalClock::Set(*moment);
+        RunUntilControl();
     }
 
     // A game that is still running is dropped unsaved, as in a crash. Returns before the first frame.
     void Start() {
-        game.emplace(EngineSettings{.dataFolder = folder, .device = device}, BuildFolder() / "assets");
+        game.emplace(EngineSettings{.dataFolder = folder, .randomSeed = randomSeed, .device = device},
+                     BuildFolder() / "assets");
         Preferences::Instance().SetInt(StartCutsceneController::finishedPreference, 1);
     }
+
+    // Unsaved, as in a crash.
+    void Drop() { game.reset(); }
 
     // Through the title and any loading, and the first frame after.
     static void RunUntilControl() {
@@ -81,17 +90,18 @@ protected:
 
     // For the next launch.
     DeviceInfo device;
+    std::uint64_t randomSeed;
 
     // For the next launch.
     static void SetTutorialRuns(bool runs) { tutorialRuns = runs; }
 
-private:
     // Its controller waits a frame after it is switched on before it starts a step, and is switched off before then.
     static void HoldTutorial() {
         if (tutorialRuns) return;
         if (auto* tutorial = Top().FindBelow<TutorialController>()) tutorial->GetNode().SetActive(false);
     }
 
+private:
     static inline bool tutorialRuns = false;
 
     std::optional<Game> game;

@@ -24,6 +24,8 @@ double RoundedToDecimals(float value, int decimals) {
 } // namespace
 
 std::string FormatWhole(float value) {
+    // A damaged saved game can hold a number that is none.
+    if (!std::isfinite(value)) return "0";
     std::string text = fmt::format("{:.0f}", RoundedToDecimals(value, 0));
     const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;
     for (std::size_t end = text.size(); end > firstDigit + 3; end -= 3) text.insert(end - 3, ",");

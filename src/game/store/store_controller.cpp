@@ -1,5 +1,6 @@
 #include "game/store/store_controller.h"
 
+#include "engine/core/counting.h"
 #include "game/framework/models_holder.h"
 #include "game/store/purchases_model.h"
 #include "game/store/store_model.h"
@@ -51,7 +52,7 @@ void StoreController::BuyProduct(const std::string& id, PurchaseCallback callbac
         StoreModel& model = *Models().storeModel;
         if (success && product->limitation != ProductLimitation::None) {
             model.SetPurchasedDateTime(product->id, LocalClock::Now());
-            model.SetPurchasedCount(product->id, model.GetPurchasedCount(product->id) + 1);
+            model.SetPurchasedCount(product->id, SaturatingSum(model.GetPurchasedCount(product->id), 1));
         }
         callback(success, reward);
     });

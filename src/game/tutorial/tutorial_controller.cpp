@@ -16,6 +16,8 @@
 #include "game/tutorial/tutorial_model.h"
 #include "kits/localization/localization.h"
 
+#include <utility>
+
 namespace Tolvan {
 namespace {
 
@@ -40,8 +42,9 @@ TutorialController::Steps TutorialController::BuildSteps() {
     return built;
 }
 
-TutorialStepBase* TutorialController::Step(int key) const {
-    const auto found = steps.find(key);
+TutorialStepBase* TutorialController::Step(std::int64_t key) const {
+    if (!std::in_range<int>(key)) return nullptr;
+    const auto found = steps.find(static_cast<int>(key));
     return found != steps.end() ? found->second.get() : nullptr;
 }
 
@@ -71,7 +74,7 @@ void TutorialController::StartTutorial() {
 }
 
 void TutorialController::StartCurrentTutorialStep() {
-    const int key = Progress().CompletedStep() + 1;
+    const std::int64_t key = std::int64_t{Progress().CompletedStep()} + 1;
     TutorialStepBase* step = Step(key);
     if (!step) {
         Log::Error("Error: step {} not added", key);
@@ -120,7 +123,7 @@ Routine TutorialController::ShowTutorialCompleteMessage() {
 
 void TutorialController::OnPlayerDeath() {
     if (Progress().IsTutorialComplete()) return;
-    if (TutorialStepBase* step = Step(Progress().CompletedStep() + 1)) {
+    if (TutorialStepBase* step = Step(std::int64_t{Progress().CompletedStep()} + 1)) {
         step->OnStepComplete.Remove(this, &TutorialController::OnStepComplete);
         step->Stop();
     }

@@ -7,6 +7,7 @@
 #include "game/framework/controllers/controller_base.h"
 #include "game/tutorial/tutorial_step_base.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -20,7 +21,8 @@ public:
     static Steps BuildSteps();
 
     // The step of that number while the tutorial runs, or none.
-    TutorialStepBase* Step(int key) const;
+    // A saved game's progress can be any number, and the step after the largest is none.
+    TutorialStepBase* Step(std::int64_t key) const;
 
 private:
     void Enabled() override;

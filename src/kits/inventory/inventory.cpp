@@ -3,6 +3,7 @@
 #include "engine/core/failure.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace Tolvan {
@@ -72,11 +73,14 @@ int ItemCollection::Join(const Item& item, int amount, int slot) {
     }
     const auto same = std::ranges::find_if(
         stacks, [&](const ItemStack& stack) { return stack.item == item && (slot < 0 || stack.slot == slot); });
-    if (same == stacks.end())
+    if (same == stacks.end()) {
         stacks.push_back({item, amount, slot});
-    else
-        same->amount += amount;
-    return amount;
+        return amount;
+    }
+    // A stack stops at the largest amount that it can count, which only a saved game comes near.
+    const int joined = std::min(amount, std::numeric_limits<int>::max() - same->amount);
+    same->amount += joined;
+    return joined;
 }
 
 int ItemCollection::RemoveItem(const ItemDefinition& definition, int amount) {

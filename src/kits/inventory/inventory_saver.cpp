@@ -23,6 +23,10 @@ std::optional<Item> LoadItem(const InventorySaveData::Stack& saved, std::string_
     return item;
 }
 
+int SavedAmount(const Item& item, int amount) {
+    return item.Definition().isUnique ? std::min(amount, 1) : amount;
+}
+
 void MyInventorySaver::UpdateRecord() {
     data.collections.clear();
     for (const auto& collection : inventory->Collections()) {
@@ -40,12 +44,13 @@ void MyInventorySaver::ApplyRecord() {
         for (const InventorySaveData::Stack& stack : saved.stacks) {
             const std::optional<Item> item = LoadItem(stack, Key());
             if (!item) continue;
+            const int amount = SavedAmount(*item, stack.amount);
             int arrived = 0;
             if (slots && stack.slot >= 0)
-                arrived = slots->AddItemToSlot(*item, stack.amount, static_cast<std::size_t>(stack.slot));
+                arrived = slots->AddItemToSlot(*item, amount, static_cast<std::size_t>(stack.slot));
             else
-                arrived = collection.AddItem(*item, stack.amount);
-            inventory->MainItemCollection().AddItem(*item, stack.amount - arrived);
+                arrived = collection.AddItem(*item, amount);
+            inventory->MainItemCollection().AddItem(*item, amount - arrived);
         }
     }
 }

@@ -43,6 +43,9 @@ struct InventorySaveData {
 InventorySaveData::Stack SaveStack(const ItemStack& stack);
 // None, with an error line, for an id that no definition has.
 std::optional<Item> LoadItem(const InventorySaveData::Stack& saved, std::string_view key);
+// A stack of a unique item is saved as one, since each is a stack of its own; more would only come from a damaged
+// file, and would be a stack for every one of them.
+int SavedAmount(const Item& item, int amount);
 
 // Placed objects give each of theirs a key of its own (Saver::key).
 class MyInventorySaver : public RecordSaver<InventorySaveData> {

@@ -32,6 +32,13 @@ TEST(FormatsTest, NumbersRoundAsOnPaper) {
             expected);
 }
 
+TEST(FormatsTest, AWholeNumberOfAnySizeIsWrittenInFullAndOneThatIsNoneAsNought) {
+    EXPECT_EQ(FormatWhole(1.8e19f), "18,000,000,000,000,000,000");
+    EXPECT_EQ(FormatWhole(-3.4e38f).size(), 52U);
+    EXPECT_EQ(FormatWhole(std::numeric_limits<float>::infinity()), "0");
+    EXPECT_EQ(FormatWhole(std::numeric_limits<float>::quiet_NaN()), "0");
+}
+
 TEST(FormatsTest, CountdownsDropDaysAndFractions) {
     EXPECT_EQ(FormatCountdown(3599.9), "00:59:59");
     EXPECT_EQ(FormatCountdown(26.5 * 3600), "02:30:00");

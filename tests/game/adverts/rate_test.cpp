@@ -80,5 +80,12 @@ TEST_F(RateTest, RatingOpensTheStoreAndEndsTheAskingButRunsStillCount) {
     EXPECT_EQ(Rating().GameRunTimes(), 11);
 }
 
+TEST_F(RateTest, TheCountStopsAtTheLargestNumber) {
+    PlayRun(std::numeric_limits<int>::max());
+    EXPECT_EQ(Rating().GameRunTimes(), std::numeric_limits<int>::max());
+    Relaunch();
+    EXPECT_EQ(Rating().GameRunTimes(), std::numeric_limits<int>::max());
+}
+
 } // namespace
 } // namespace Tolvan

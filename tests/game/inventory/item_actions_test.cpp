@@ -125,6 +125,18 @@ TEST_F(ItemActionsTest, DroppingPartOfAStackLeavesTheRestAndThePickupComesBackAf
     EXPECT_EQ(Models().worldObjectsModel->WorldObjectSaveDatas().size(), 1u);
 }
 
+TEST_F(ItemActionsTest, ASavedPickupOfAUniqueItemHoldsOneWhateverItsRecordSays) {
+    Bag().MainItemCollection().AddItem(Item(Named("Axe Stone")), 1);
+    Offered(Info("Axe Stone"), "Drop", ItemActionsOf::Bag)->Invoke(Info("Axe Stone"), User());
+    ASSERT_EQ(Pickups().size(), 1u);
+    ItemObject& pickup = *Pickups()[0];
+    pickup.GetNode().Get<ItemObjectSever>()->ApplyData(
+        fmt::format(R"({{"itemID": {}, "amount": 2147483647}})", Named("Axe Stone").id));
+    EXPECT_EQ(pickup.Amount(), 1);
+    pickup.GetNode().Get<ItemPickup>()->PickUp(Bag());
+    EXPECT_EQ(Bag().GetItemAmount(Named("Axe Stone")), 1);
+}
+
 TEST_F(ItemActionsTest, APickupGoesAfterFiveMinutesOfRealTimeEvenInAPause) {
     Bag().MainItemCollection().AddItem(Item(Named("Wood")), 1);
     Offered(Info("Wood"), "Drop", ItemActionsOf::Bag)->Invoke(Info("Wood"), User());

@@ -60,6 +60,15 @@ TEST_F(DailyQuestsTest, ProgressCountsOnPastTheGoalAndTheCompletionIsToldOnce) {
     EXPECT_EQ(Progress("Experience"), 9);
 }
 
+TEST_F(DailyQuestsTest, ProgressStopsAtTheLargestNumber) {
+    FinishTutorialAt(afternoon, FourQuests());
+    Daily().AddActiveQuestProgress("Experience", std::numeric_limits<int>::max());
+    EXPECT_THAT(TakeTrace(), ElementsAre("Quest complete!"));
+    Models().levelingModel->AddExperience(3);
+    EXPECT_EQ(Progress("Experience"), std::numeric_limits<int>::max());
+    EXPECT_TRUE(TakeTrace().empty());
+}
+
 TEST_F(DailyQuestsTest, ATakenRewardPaysItsCoinsAndExperienceAndTheQuestLeavesTheSet) {
     FinishTutorialAt(afternoon, FourQuests());
     const int coins = Coins();

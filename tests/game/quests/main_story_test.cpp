@@ -86,6 +86,13 @@ TEST_F(MainStoryTest, AStepsProgressCarriesIntoTheNextStep) {
     EXPECT_EQ(Story().GetQuestActiveStepProgress(11), 4) << "a complete quest counts no more";
 }
 
+TEST_F(MainStoryTest, AStepsProgressStopsAtTheLargestNumber) {
+    StartStory();
+    Story().AddQuestActiveStepProgress(11, std::numeric_limits<int>::max());
+    Experience(1);
+    EXPECT_EQ(Story().GetQuestActiveStepProgress(11), std::numeric_limits<int>::max());
+}
+
 TEST_F(MainStoryTest, OnlyTheTakenChapterRewardMovesTheStoryOnAndTheLastChapterStays) {
     StartStory();
     int chapterChanges = 0;

@@ -75,6 +75,16 @@ TEST_F(StoreTest, APackLimitedInCountSellsOutAndLeavesTheShelf) {
     EXPECT_EQ(ShownProducts().front(), "daily_gift");
 }
 
+TEST_F(StoreTest, ASavedCountAtTheLargestNumberStaysThereWhenThePackIsBoughtAgain) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Models().storeModel->SetPurchasedCount("daily_gift", most);
+    Models().storeModel->SetPurchasedDateTime("daily_gift", day.PlusDays(-1));
+    TapButtonOf(ViewConfigID::StoreButton);
+    Buy("daily_gift");
+    EXPECT_EQ(Models().storeModel->GetPurchasedCount("daily_gift"), most);
+    EXPECT_EQ(Models().storeModel->GetPurchasedDateTime("daily_gift"), LocalClock::Now());
+}
+
 class DailyCountTest : public StoreTest {
 protected:
     // The resource crate, three a day.

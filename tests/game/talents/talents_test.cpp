@@ -227,6 +227,31 @@ TEST_F(TalentsTest, SpentPointsAreSavedAndATalentThatLeftTheGameGivesThemBack) {
     EXPECT_EQ(Attributes().GetAvailableFreePoints(), 7);
 }
 
+TEST_F(TalentsTest, AbsurdSavedPointsShowTheLastLevelLeaveNoneFreeAndPriceTheResetAtTheLargestBalance) {
+    constexpr int most = std::numeric_limits<int>::max();
+    ReachLevel(10);
+    const auto load = [](int health, int armor) {
+        Attributes().ApplyData(
+            fmt::format(R"({{"attributeSpendedPoints": [{{"key": {}, "value": {}}}, {{"key": {}, "value": {}}}]}})",
+                        static_cast<int>(Health), health, static_cast<int>(Armor), armor));
+    };
+    load(std::numeric_limits<int>::min(), -1);
+    EXPECT_EQ(Attributes().GetSpendedPoints(Health), 0) << "nothing is learnt fewer than no times";
+    EXPECT_EQ(Attributes().GetAvailableFreePoints(), 9);
+
+    load(most, most);
+    EXPECT_EQ(Attributes().GetAllSpendedAttributesPoints(), most);
+    EXPECT_LE(Attributes().GetAvailableFreePoints(), 0);
+    Models().coinsModel->SetCoins(most);
+    OpenByButton();
+    Tap(Tile(Armor));
+    EXPECT_FALSE(Window().learnButton->Interactable());
+    Tap(*Window().resetButton);
+    Tap(*ShownView<QuestionPopupView>(ViewConfigID::QuestionPopup).yesButtonText);
+    EXPECT_EQ(Models().coinsModel->Coins(), 0);
+    EXPECT_EQ(Attributes().GetAllSpendedAttributesPoints(), 0);
+}
+
 TEST_F(TalentsTest, AFaultyTalentTableIsRefused) {
     const std::string level = R"({"openPlayerLevel": 2, "attributeBonus": 10})";
     const auto talent = [&](std::string_view type, std::string_view icon, std::string_view name, std::string levels) {

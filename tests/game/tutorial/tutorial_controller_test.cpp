@@ -128,10 +128,17 @@ TEST_F(TutorialControllerTest, TheLastStepEndsTheTutorialAndTheGreenLineComesASe
     }
 }
 
-TEST_F(TutorialControllerTest, SavedProgressBeyondTheStepsRunsNothingAndSaysSo) {
-    ResumeAfter(10);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Error: step 11 not added"));
-    for (int step = 1; step <= 10; ++step) EXPECT_FALSE(IsRunning(step)) << step;
+TEST_F(TutorialControllerTest, SavedProgressBeyondTheStepsRunsNothingAndSaysSoEvenAfterADeath) {
+    for (const int done : {10, std::numeric_limits<int>::max()}) {
+        ResumeAfter(done);
+        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("Error: step {} not added", std::int64_t{done} + 1)));
+        for (int step = 1; step <= 10; ++step) EXPECT_FALSE(IsRunning(step)) << step;
+        Die();
+        PressOnDeathScreen("Restart");
+        RunFrames();
+        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("Error: step {} not added", std::int64_t{done} + 1)));
+        EXPECT_EQ(Progress().CompletedStep(), done);
+    }
 }
 
 } // namespace

@@ -348,6 +348,41 @@ TEST_F(BuildingTest, AChestStandsOnAFloorAsOnTheGroundAndFallsWithIt) {
     EXPECT_EQ(foundation->State(), PieceState::Placed);
 }
 
+TEST_F(BuildingTest, AfterASavedCountThatLagsOrStandsAtTheTopEachNewPieceStillHasANumberOfItsOwn) {
+    std::set<int> numbers;
+    const auto put = [&](Vec3 at) {
+        StartPlacing("Chest");
+        const BuildingPiece* chest = PlaceAt(place + at);
+        ASSERT_TRUE(chest);
+        EXPECT_TRUE(numbers.insert(chest->GetNode().Get<WorldObject>()->SaveKeyPostfix()).second) << "a number again";
+    };
+    put({0, 0, -3});
+    Models().worldObjectsModel->SetSaveKeyPostfix(*numbers.begin() - 1);
+    put({3, 0, 0});
+    Models().worldObjectsModel->SetSaveKeyPostfix(std::numeric_limits<int>::max());
+    put({-3, 0, 0});
+    EXPECT_TRUE(SaveSystem::Instance().SaveToSlot(1)) << "and no two savers share a key";
+}
+
+TEST_F(BuildingTest, AnEntrySavedTwiceOverComesBackAsOneChest) {
+    StartPlacing("Chest");
+    ASSERT_TRUE(PlaceAt(place + Vec3{0, 0, -6}));
+    Engine::Instance().Quit();
+    std::string slot = Contents("slot-1.json");
+    const std::string entry =
+        fmt::format(R"({{\"id\":{},\"saveKeyPostfix\":{}}})", static_cast<int>(WorldObjectID::Chest),
+                    Active(WorldObjectID::Chest).front()->SaveKeyPostfix());
+    const std::size_t at = slot.find(entry);
+    ASSERT_NE(at, std::string::npos) << slot.substr(0, 300);
+    slot.insert(at, entry + ",");
+    Put("slot-1.json", slot);
+
+    Launch();
+    EXPECT_EQ(Active(WorldObjectID::Chest).size(), 1u);
+    EXPECT_EQ(Models().worldObjectsModel->WorldObjectSaveDatas().size(), 1u);
+    EXPECT_TRUE(SaveSystem::Instance().SaveToSlot(1)) << "and no two savers share a key";
+}
+
 TEST_F(BuildingTest, ADestroyedChestLetsItsGoodsFallAndLeavesNoRecordInTheNextSave) {
     StartPlacing("Chest");
     BuildingPiece* chest = PlaceAt(place + Vec3{0, 0, -6});

@@ -52,7 +52,7 @@ void ItemObjectSever::UpdateRecord() {
 void ItemObjectSever::ApplyRecord() {
     if (!itemObject || !ItemRegister::Instance().FindById(data.itemID)) return;
     const std::optional<Item> item = LoadItem({.id = data.itemID, .values = data.values}, Key());
-    if (item) itemObject->SetItem(*item, data.amount);
+    if (item) itemObject->SetItem(*item, SavedAmount(*item, data.amount));
 }
 
 } // namespace Tolvan

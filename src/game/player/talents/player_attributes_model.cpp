@@ -1,6 +1,8 @@
 #include "game/player/talents/player_attributes_model.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 namespace Tolvan {
@@ -10,9 +12,13 @@ int PlayerAttributesModel::GetSpendedPoints(AttributeType type) const {
     return spent == data.attributeSpendedPoints.end() ? 0 : spent->second;
 }
 
+// Summed wide, since a saved game's counts can be anything.
 int PlayerAttributesModel::GetAllSpendedAttributesPoints() const {
-    return std::accumulate(data.attributeSpendedPoints.begin(), data.attributeSpendedPoints.end(), 0,
-                           [](int sum, const auto& spent) { return sum + spent.second; });
+    const std::int64_t sum =
+        std::accumulate(data.attributeSpendedPoints.begin(), data.attributeSpendedPoints.end(), std::int64_t{0},
+                        [](std::int64_t total, const auto& spent) { return total + spent.second; });
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void PlayerAttributesModel::SetSpendedPoints(AttributeType type, int points) {
@@ -41,8 +47,9 @@ const AttributeLevelsData* PlayerAttributesModel::FindSettings(AttributeType typ
 
 // A talent that has left the game gives its points back.
 void PlayerAttributesModel::ApplyRecord() {
+    // Nothing is learnt fewer than no times.
     for (auto& [type, points] : data.attributeSpendedPoints)
-        if (points != 0 && !FindSettings(type)) points = 0;
+        if (points < 0 || (points != 0 && !FindSettings(type))) points = 0;
     OnSpendedPointsChanged.Raise();
 }
 

@@ -9,6 +9,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Tolvan {
 namespace {
 
@@ -28,7 +32,8 @@ std::string OtherString(std::string_view key) {
 std::string ValueText(const AttributeLevelsData& settings, int spent) {
     const auto levels = static_cast<int>(settings.levelsData.size());
     const float now = Attributes().GetAttributeBonusValue(settings.attributeType, spent);
-    const float next = Attributes().GetAttributeBonusValue(settings.attributeType, spent + 1);
+    // Past the last level the bonus stays, and a saved count can stand at the largest number.
+    const float next = Attributes().GetAttributeBonusValue(settings.attributeType, spent < levels ? spent + 1 : spent);
     const std::string valueName = OtherString(settings.valueName);
     const bool nothing = now == 0 && next == 0;
     if (spent == 0) return nothing ? "" : fmt::format("{0} <color=#00ff00>(+{1})", valueName, next - now);
@@ -147,8 +152,11 @@ void PlayerAttributesViewController::Reset() {
     questionPopupView.Show(ViewConfigID::QuestionPopup, nullptr, std::move(question));
 }
 
+// No more than the largest balance, whatever a saved game's counts come to.
 int PlayerAttributesViewController::ResetPrice() {
-    return Attributes().GetAllSpendedAttributesPoints() * Attributes().ResetOnePointPrice();
+    const std::int64_t price =
+        std::int64_t{Attributes().GetAllSpendedAttributesPoints()} * Attributes().ResetOnePointPrice();
+    return static_cast<int>(std::min<std::int64_t>(price, std::numeric_limits<int>::max()));
 }
 
 } // namespace Tolvan

@@ -1,5 +1,7 @@
 #include "game/quests/daily/quests_model.h"
 
+#include "engine/core/counting.h"
+
 #include <algorithm>
 
 namespace Tolvan {
@@ -39,7 +41,7 @@ void QuestsModel::AddActiveQuestProgress(const std::string& questID, int amount)
     const auto found = std::ranges::find(list, questID, &QuestSaveData::questID);
     if (found == list.end()) return;
     const int old = found->progress;
-    const int progress = old + amount;
+    const int progress = SaturatingSum(old, amount);
     found->progress = progress;
     // The id may belong to the entry, which a listener could remove.
     const std::string id = questID; // NOLINT(performance-unnecessary-copy-initialization)

@@ -1,5 +1,7 @@
 #include "game/quests/story/main_quests_model.h"
 
+#include "engine/core/counting.h"
+
 #include <algorithm>
 
 namespace Tolvan {
@@ -45,7 +47,7 @@ void MainQuestsModel::SetQuestActiveStepProgress(int questID, int progress) {
 
 void MainQuestsModel::AddQuestActiveStepProgress(int questID, int amount) {
     int& progress = Entry(questID).stepProgress;
-    progress += amount;
+    progress = SaturatingSum(progress, amount);
     OnQuestActiveStepProgressChanged.Raise(questID, progress);
 }
 

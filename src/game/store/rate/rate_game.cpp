@@ -1,5 +1,6 @@
 #include "game/store/rate/rate_game.h"
 
+#include "engine/core/counting.h"
 #include "engine/core/device.h"
 #include "game/framework/game_pause_model.h"
 #include "game/framework/models_holder.h"
@@ -16,7 +17,7 @@ void RateGameController::Created() {
 Routine RateGameController::CountRun() {
     co_await Seconds(countAfterSeconds);
     RateGameModel& rating = *Models().rateGameModel;
-    rating.SetGameRunTimes(rating.GameRunTimes() + 1);
+    rating.SetGameRunTimes(SaturatingSum(rating.GameRunTimes(), 1));
     if (rating.IsNeedToShowRateMessage()) Views().Show(ViewConfigID::RateMePopup);
 }
 

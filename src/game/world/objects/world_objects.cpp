@@ -7,6 +7,7 @@
 #include "kits/saving/save_system.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Tolvan {
@@ -82,16 +83,30 @@ WorldObject* WorldObjectsController::InstantiateWorldObject(WorldObjectID id, Ve
     return worldObject;
 }
 
+// Counted on from the last, past any that a saved object still has: a damaged saved game's count can lag behind
+// them, or stand at the largest number, after which the count begins again at the lowest free one.
+std::int32_t WorldObjectsController::NextSaveKeyPostfix() {
+    const std::vector<WorldObjectSaveData>& saved = Model().WorldObjectSaveDatas();
+    std::int32_t next = Model().SaveKeyPostfix();
+    do next = next < std::numeric_limits<std::int32_t>::max() ? next + 1 : 1;
+    while (std::ranges::find(saved, next, &WorldObjectSaveData::saveKeyPostfix) != saved.end());
+    return next;
+}
+
 void WorldObjectsController::InitalizeCreatedWorldObject(WorldObject& worldObject) {
-    Model().SetSaveKeyPostfix(Model().SaveKeyPostfix() + 1);
+    Model().SetSaveKeyPostfix(NextSaveKeyPostfix());
     worldObject.Initialize(Model().SaveKeyPostfix());
     Model().WorldObjectSaveDatas().push_back({worldObject.GetWorldObjectID(), Model().SaveKeyPostfix()});
     Model().WorldObjectCreated(worldObject);
 }
 
 void WorldObjectsController::RestoreWorldObjects() {
+    // An entry twice over, which only a damaged file holds, would make two objects of one record.
+    std::vector<WorldObjectSaveData>& entries = Model().WorldObjectSaveDatas();
+    for (auto entry = entries.begin(); entry != entries.end();)
+        entry = std::ranges::find(entries.begin(), entry, *entry) != entry ? entries.erase(entry) : std::next(entry);
     // A copy, since restoring may not change the list, but a listener might.
-    const std::vector<WorldObjectSaveData> saved = Model().WorldObjectSaveDatas();
+    const std::vector<WorldObjectSaveData> saved = entries;
     for (const WorldObjectSaveData& entry : saved) RestoreWorldObject(entry.id, entry.saveKeyPostfix);
 }
 

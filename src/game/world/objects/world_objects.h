@@ -140,6 +140,7 @@ private:
 
     WorldObject* InstantiateWorldObject(WorldObjectID id, Vec3 position, Quat rotation);
     void InitalizeCreatedWorldObject(WorldObject& worldObject);
+    static std::int32_t NextSaveKeyPostfix();
     void RestoreWorldObjects();
     void RestoreWorldObject(WorldObjectID id, std::int32_t saveKeyPostfix);
     void InitalizeRestoredWorldObject(WorldObject& worldObject, std::int32_t saveKeyPostfix);
