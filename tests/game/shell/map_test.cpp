@@ -89,7 +89,7 @@ TEST_F(MapTest, AStandingPlaceUncoversItsCellAndTheNeighboursOnTheMap) {
     }
 }
 
-TEST_F(MapTest, WhatIsExploredAroundThePlayerIsSavedAndARecordOfAnotherLengthIsToldOfInTheWindow) {
+TEST_F(MapTest, WhatIsExploredAroundThePlayerIsSavedAndARecordOfAnotherLengthIsFittedToTheGrid) {
     RunSeconds(3.5);
     const Vec3 player = Models().playerGO->Position();
     ASSERT_TRUE(IsOpen(player));
@@ -100,15 +100,16 @@ TEST_F(MapTest, WhatIsExploredAroundThePlayerIsSavedAndARecordOfAnotherLengthIsT
     EXPECT_EQ(OpenCells(), explored);
 
     Map().ApplyData(R"({"openCellsData":[true,false,true]})");
-    EXPECT_EQ(Map().OpenCellsData().size(), 3u);
+    EXPECT_EQ(OpenCells(), (std::set<std::pair<int, int>>{{0, 0}, {2, 0}}));
     Map().CheckNewOpenCells(120, 80);
-    EXPECT_EQ(Map().OpenCellsData().size(), 3u);
-    std::vector<std::string> errors;
-    const Log::Redirect listening([&errors](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error) errors.emplace_back(line);
-    });
+    EXPECT_TRUE(OpenCells().contains({3, 2})) << "the cells past the record are explored too";
+    Views().Hide(OpenWindow());
+
+    std::string longer = R"({"openCellsData":[)";
+    for (int cell = 0; cell < 500; ++cell) longer += "true,";
+    Map().ApplyData(longer + "true]}");
+    EXPECT_EQ(Map().OpenCellsData().size(), 400u);
     OpenWindow();
-    EXPECT_THAT(errors, Contains("Error: the number of cells in MapModel and MapView do not match!"));
 }
 
 TEST_F(MapTest, NothingIsExploredWhilePausedOrAwayFromTheOpenWorldWhereTheButtonIsGone) {

@@ -163,6 +163,13 @@ public:
     std::string raw;
 };
 
+void EveryNumber(json& value, const json& number) {
+    if (value.is_number())
+        value = number;
+    else if (value.is_structured())
+        for (json& inner : value) EveryNumber(inner, number);
+}
+
 // The slot as a whole: cut short, or its frame of version and records spoiled.
 DamagedSlot DamageFrame(const std::string& slot, Harm& harm) {
     if (harm.OneIn(2)) {
@@ -219,6 +226,16 @@ DamagedSlot Damage(const std::string& slot, std::mt19937_64& random, const std::
             // Not a record's text at all, but a value of its own.
             records[key] = harm.AnyOf(OtherTypes());
             told.push_back(fmt::format("{} is no text but {}", key, records[key].dump().substr(0, 60)));
+            break;
+        }
+        case 3: {
+            // Every count of the record at once, where one alone might never be reached.
+            json inner = json::parse(record, nullptr, false);
+            if (inner.is_discarded()) break;
+            const json& extreme = harm.AnyOf(Extremes());
+            EveryNumber(inner, extreme);
+            records[key] = inner.dump();
+            told.push_back(fmt::format("{}: every number = {}", key, extreme.dump()));
             break;
         }
         default: {

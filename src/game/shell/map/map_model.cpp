@@ -6,6 +6,13 @@ void MapModel::Created() {
     data.openCellsData.assign(static_cast<std::size_t>(mapOneSideCellsCount) * mapOneSideCellsCount, false);
 }
 
+// A record of another length, from a damaged file, would leave the map's window unable to show it for good: what it
+// explored is kept, and the rest of the grid is still to explore.
+void MapModel::ApplyRecord() {
+    data.openCellsData.resize(static_cast<std::size_t>(mapOneSideCellsCount) * mapOneSideCellsCount, false);
+    OnChanged.Raise();
+}
+
 void MapModel::CheckNewOpenCells(float x, float z) {
     isCellsDataChanged = false;
     // Toward zero, so that a player just west of the origin is still in cell 0.

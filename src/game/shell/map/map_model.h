@@ -34,7 +34,7 @@ public:
 
 private:
     void Created() override;
-    void ApplyRecord() override { OnChanged.Raise(); }
+    void ApplyRecord() override;
 
     bool isCellsDataChanged = false;
 };
