@@ -10,6 +10,7 @@
 #include "stage/process.h"
 #include "support/sandbox_test.h"
 
+#include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -32,6 +33,44 @@ struct SavedAt {
     int day = 0;
     float time = 0;
     auto operator<=>(const SavedAt&) const = default;
+};
+
+// What happens in a folder, as it happens.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::filesystem::path& folder) : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MODIFY);
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { close(watch); }
+
+    // Forgets what has happened so far.
+    void Clear() const {
+        std::array<char, std::size_t{64} * 1024> buffer{};
+        while (read(watch, buffer.data(), buffer.size()) > 0) {
+        }
+    }
+
+    // Until the file is made or written, or the time is up.
+    bool AwaitWrite(std::string_view name, milliseconds most) const {
+        const auto until = std::chrono::steady_clock::now() + most;
+        alignas(inotify_event) std::array<char, std::size_t{64} * 1024> buffer{};
+        for (pollfd waiting{watch, POLLIN, 0}; std::chrono::steady_clock::now() < until;) {
+            const auto left = std::chrono::duration_cast<milliseconds>(until - std::chrono::steady_clock::now());
+            if (poll(&waiting, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+            const ssize_t length = read(watch, buffer.data(), buffer.size());
+            for (const char* at = buffer.data(); length > 0 && at < buffer.data() + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && name == event->name) return true;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return false;
+    }
+
+private:
+    int watch;
 };
 
 class KilledProgram : public SandboxTest {
@@ -103,6 +142,7 @@ TEST_F(KilledProgram, AlwaysStartsAgainWithTheLastSaveOrTheOneBefore) {
     // A long run also waits for the save of the first minute, now and then, which takes a minute each time.
     const bool minutes = kills > 20;
     const std::filesystem::path fresh = folder / "tolvan/slot-1.new.json";
+    const FolderWatch watch(folder / "tolvan");
     SavedAt before;
     bool saved = false;
     for (std::int64_t kill = 0; kill < kills && !HasFailure(); ++kill) {
@@ -129,11 +169,15 @@ TEST_F(KilledProgram, AlwaysStartsAgainWithTheLastSaveOrTheOneBefore) {
             where.SetDoing("killing it while it saves on its way out");
             more();
             std::this_thread::sleep_for(milliseconds(between(0, 1500)));
+            watch.Clear();
             program.Signal(SIGTERM);
             quitting = true;
-            // A debug build writes the slot some 20 ms after it is told to go, for a millisecond or two, and takes
-            // another 300 ms to tear down.
-            std::this_thread::sleep_for(milliseconds(between(0, 3) == 0 ? between(40, 600) : between(0, 40)));
+            // Half the time as soon as the new slot is begun, for its writing lasts a millisecond or two; else at any
+            // time of the 300 ms that a debug build takes to save and go.
+            if (between(0, 1) == 0 && watch.AwaitWrite(fresh.filename().string(), milliseconds(3000)))
+                std::this_thread::sleep_for(std::chrono::microseconds(between(0, 1500)));
+            else
+                std::this_thread::sleep_for(milliseconds(between(0, 400)));
         }
         program.Signal(SIGKILL);
         const int exit = program.ExitCode();

@@ -142,12 +142,21 @@ protected:
         }
     }
 
-    void Load(const DamagedSlot& slot, LocalTime moment) {
+    // False for a slot that claims a newer version, which the game refuses to start on and leaves as it is.
+    bool Load(const DamagedSlot& slot, LocalTime moment) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
         Put("slot-1.json", slot.text);
-        Start();
+        try {
+            Start();
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr("newer version")) << where.Text();
+            EXPECT_EQ(Contents("slot-1.json"), slot.text) << where.Text();
+            ++complaints["(refused: a newer version)"];
+            return false;
+        }
         LocalClock::Set(moment);
         ReachControl();
+        return true;
     }
 
     // Every case plays on a generator of its own, so that any one of them can be replayed alone.
@@ -157,7 +166,7 @@ protected:
         const LocalTime moment = AnyMoment();
         where.SetDoing(fmt::format("case {} (TOLVAN_SAVES_CASE): {}; the clock {:+.1f} days off", number, slot.harm,
                                    FirstMorning().SecondsUntil(moment) / 86400));
-        Load(slot, moment);
+        if (!Load(slot, moment)) return;
         PlayAMoment();
         for (const std::string& line : TakeErrors()) ++complaints[line.substr(0, 50)];
         if (!IsPlayable()) return;
@@ -170,7 +179,12 @@ protected:
         LocalClock::Set(later);
         ReachControl();
         PlayAMoment();
-        if (const Lines errors = TakeErrors(); !errors.empty())
+        Lines errors = TakeErrors();
+        // A placed thing of a kind that has no template is kept with its records, in case the kind comes back, and
+        // is told of at every start.
+        std::erase_if(errors,
+                      [](const std::string& line) { return line.find("no prefab in provider") != std::string::npos; });
+        if (!errors.empty())
             Failed(fmt::format("after the game's own save: {}", fmt::join(errors, "\n    ")));
         else
             IsPlayable();
