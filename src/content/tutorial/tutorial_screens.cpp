@@ -48,9 +48,12 @@ void BuildTutorialMessagesView(Element& root) {
 
     Element& bubble = AddBox(root, "Bubble", bubbleSize);
     bubble.Add<Image>(bubbleStyle);
-    const Element& text = bubble.AddChild("Text").Stretch(Insets{2 * Theme::step, Theme::step});
+    const Insets padding{2 * Theme::step, Theme::step};
+    const Element& text = bubble.AddChild("Text").Stretch(padding);
     view.textMessage = AddLabel(text, {}, Theme::strong);
     view.bubble = bubble;
+    view.largestBubble = bubbleSize;
+    view.bubblePadding = padding.low + padding.high;
 
     const Hand pointer = AddHand(root, "Pointer", false);
     view.pointer = pointer.holder;

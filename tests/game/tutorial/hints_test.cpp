@@ -74,6 +74,43 @@ TEST_F(HintsTest, TwoRequestsInAFrameLeaveOneBubbleTheSecond) {
     EXPECT_FALSE(IsOn(bubble.background)) << "asked without a background";
 }
 
+// The words stand next to what they are about: above a button, whose subject lies above it, and beside a slot, among
+// more slots; the panel is as wide as short words and wraps long ones at its largest width.
+TEST_F(HintsTest, TheWordsFitTheirPanelAndStandAboveAButtonOrBesideASlot) {
+    const std::string longWords = fmt::format("{0} {0}", std::string(40, 'w'));
+    struct Case {
+        Vec2 size;
+        std::string words;
+        bool above;
+    };
+    for (const auto& [size, words, above] : {Case{{200, 80}, "Craft", true}, Case{{100, 100}, "Tap the berries", false},
+                                             Case{{200, 80}, longWords, true}}) {
+        SCOPED_TRACE(words);
+        target.sizeOffset = size;
+        RunFrames();
+        Hub().ShowMessageWithPointer(words, TargetPoint(), LayerID::Window, true, &target);
+        RunFrames(2);
+        const TutorialMessagesView& bubble = Bubble();
+        const Rect panel = bubble.bubble->ScreenRect();
+        const Rect aim = target.ScreenRect();
+        EXPECT_FALSE(aim.Overlaps(panel));
+        EXPECT_FALSE(bubble.pointerHand->ScreenRect().Overlaps(panel));
+        const Vec2 fitted = bubble.bubble->sizeOffset;
+        if (words.size() > 40) {
+            EXPECT_EQ(fitted.x, bubble.largestBubble.x);
+            EXPECT_GT(fitted.y, bubble.largestBubble.y * 0.5f) << "two lines";
+        } else {
+            EXPECT_LT(fitted.x, bubble.largestBubble.x * 0.5f);
+        }
+        if (above) {
+            EXPECT_GT(panel.min.y, aim.max.y);
+        } else {
+            EXPECT_GT(panel.min.x, aim.max.x);
+            EXPECT_NEAR(panel.max.y, aim.max.y, 1) << "along its top";
+        }
+    }
+}
+
 // The placement hint leaves the placement view wholly usable.
 TEST_F(HintsTest, APointerWithoutATargetLiftsNothing) {
     Hub().ShowMessageWithPointer("", TargetPoint(), LayerID::Base, false, nullptr);

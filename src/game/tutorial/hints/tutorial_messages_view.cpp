@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace Tolvan {
 namespace {
@@ -35,23 +36,40 @@ Rect RectIn(const Element& view, const Element& element) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-// The wanted place if the text there keeps clear of the rectangle, or else the first of a few others that does: beside
-// the rectangle, the other half of the screen, the top, the bottom, then the sides.
-Vec2 ClearPlace(Vec2 wanted, Vec2 size, const Rect& keepOut, Vec2 room) {
+// Where a hint about an element would rather stand: above a button, whose subject lies above it in our windows with
+// the rest of that subject beside it; beside a slot or a tile, where there are only more of them.
+enum class Near { Nothing, Above, Beside };
+
+Near NearPlace(const Rect& element) {
+    const Vec2 size = element.Size();
+    return size.x > size.y * 1.5f ? Near::Above : Near::Beside;
+}
+
+// The first of a few places where the text keeps clear of the rectangle: the one near it that the hint would rather
+// have, the wanted place, beside the rectangle, the other half of the screen, the top, the bottom, then the sides.
+Vec2 ClearPlace(Vec2 wanted, Vec2 size, const Rect& keepOut, Vec2 room, Near near) {
     const Vec2 reach = glm::max(room * 0.5f - size * 0.5f - Vec2{clearance}, Vec2{0});
     const float beside = size.x * 0.5f + 2 * clearance;
-    const std::array candidates{wanted,
-                                Vec2{keepOut.max.x + beside, wanted.y},
-                                Vec2{keepOut.min.x - beside, wanted.y},
-                                Vec2{wanted.x, -wanted.y},
-                                Vec2{0, reach.y},
-                                Vec2{0, -reach.y},
-                                Vec2{-reach.x, 0},
-                                Vec2{reach.x, 0}};
-    for (Vec2 candidate : candidates) {
-        candidate = glm::clamp(candidate, -reach, reach);
-        if (!Around(candidate, size, Spot::center).Overlaps(keepOut.Grown(clearance))) return candidate;
-    }
+    const float alongTop = keepOut.max.y - size.y * 0.5f;
+    const std::array nearby{Vec2{keepOut.max.x - size.x * 0.5f, keepOut.max.y + size.y * 0.5f + 2 * clearance},
+                            Vec2{keepOut.max.x + beside, alongTop}, Vec2{keepOut.min.x - beside, alongTop}};
+    const std::span<const Vec2> first = near == Near::Above    ? std::span(nearby).first(1)
+                                        : near == Near::Beside ? std::span(nearby).last(2)
+                                                               : std::span<const Vec2>{};
+    const std::array after{wanted,
+                           Vec2{keepOut.max.x + beside, wanted.y},
+                           Vec2{keepOut.min.x - beside, wanted.y},
+                           Vec2{wanted.x, -wanted.y},
+                           Vec2{0, reach.y},
+                           Vec2{0, -reach.y},
+                           Vec2{-reach.x, 0},
+                           Vec2{reach.x, 0}};
+    const auto clear = [&](Vec2 candidate) {
+        return !Around(candidate, size, Spot::center).Overlaps(keepOut.Grown(clearance));
+    };
+    for (const std::span<const Vec2> candidates : {first, std::span<const Vec2>(after)})
+        for (const Vec2 candidate : candidates)
+            if (const Vec2 held = glm::clamp(candidate, -reach, reach); clear(held)) return held;
     return wanted;
 }
 
@@ -99,6 +117,7 @@ Routine TutorialMessagesViewController::ShowWithDelay() {
 void TutorialMessagesViewController::ShowText(const TutorialMessagesViewData& data) const {
     TutorialMessagesView& view = View();
     view.textMessage->SetText(data.message);
+    FitBubble();
     view.bubble->SetAnchoredPosition(data.messagePosition);
     // A hint whose words are on the quest panel is only a hand.
     view.bubble->GetNode().SetActive(!data.message.empty());
@@ -108,7 +127,12 @@ void TutorialMessagesViewController::ShowText(const TutorialMessagesViewData& da
     const Element& root = ElementOf(view);
     std::optional<Rect> keepOut;
     const auto keepClearOf = [&keepOut](const Rect& rect) { keepOut = keepOut ? Union(*keepOut, rect) : rect; };
-    if (data.highlightedElement) keepClearOf(RectIn(root, *data.highlightedElement));
+    Near near = Near::Nothing;
+    if (data.highlightedElement) {
+        const Rect element = RectIn(root, *data.highlightedElement);
+        keepClearOf(element);
+        near = NearPlace(element);
+    }
     for (const Ref<Element>& hand : {view.pointerHand, view.dragHand})
         if (hand->GetNode().IsActiveInTree()) keepClearOf(RectIn(root, *hand));
     if (data.type == MessageType::DragMessage)
@@ -116,7 +140,18 @@ void TutorialMessagesViewController::ShowText(const TutorialMessagesViewData& da
                           Around(data.dragEndPosition, Vec2{1}, Spot::center)));
     if (keepOut)
         view.bubble->SetAnchoredPosition(
-            ClearPlace(data.messagePosition, view.bubble->sizeOffset, *keepOut, root.Size()));
+            ClearPlace(data.messagePosition, view.bubble->sizeOffset, *keepOut, root.Size(), near));
+}
+
+void TutorialMessagesViewController::FitBubble() const {
+    TutorialMessagesView& view = View();
+    Element& bubble = *view.bubble;
+    if (view.largestBubble.x <= 0) return;
+    const Vec2 padding = view.bubblePadding;
+    const Label& text = *view.textMessage;
+    const float width = std::min(text.ContentSize(0, 0) + padding.x + 1, view.largestBubble.x);
+    const float height = text.ContentSize(1, width - padding.x) + padding.y;
+    bubble.sizeOffset = glm::min(Vec2{width, height}, view.largestBubble);
 }
 
 void TutorialMessagesViewController::ShowPointer(const TutorialMessagesViewData& data) {

@@ -34,8 +34,11 @@ class TutorialMessagesView final : public ViewBase {
 public:
     Ref<Image> background;
     Ref<Label> textMessage;
-    // The panel that carries the text; the text's place is its place.
+    // The panel that carries the text; the text's place is its place. It fits its words, which stand in from its
+    // edges by the padding, up to the largest size.
     Ref<Element> bubble;
+    Vec2 largestBubble{0};
+    Vec2 bubblePadding{0};
     // Each stands where it points, and holds its hand a little off, so that the hand never hides what it points at.
     Ref<Element> pointer;
     Ref<Element> pointerHand;
@@ -59,6 +62,7 @@ private:
 
     Routine ShowWithDelay();
     void ShowText(const TutorialMessagesViewData& data) const;
+    void FitBubble() const;
     void ShowPointer(const TutorialMessagesViewData& data);
     void ShowDrag(const TutorialMessagesViewData& data);
     void HighlightElement(const TutorialMessagesViewData& data);
