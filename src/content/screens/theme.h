@@ -70,9 +70,10 @@ constexpr PanelStyle Rounded(PanelStyle style, float newRadius = round) {
 // Behind a window.
 inline constexpr Color shade = WithAlpha(night, 0.55f);
 
+// Opaque, so that the words of the HUD behind never show through.
 inline constexpr PanelStyle window{.radius = 36,
-                                   .top = Rgb(0x21404f, 0.96f),
-                                   .bottom = Rgb(0x122532, 0.96f),
+                                   .top = Rgb(0x21404f),
+                                   .bottom = Rgb(0x122532),
                                    .borderWidth = 3,
                                    .border = Rgb(0x9fd4e0, 0.24f),
                                    .shadowWidth = 40,
