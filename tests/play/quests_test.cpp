@@ -90,13 +90,13 @@ protected:
 TEST_F(QuestsByTouchTest, ThePanelLeadsToTheFirstStoryGoalWhichTheCraftWindowFinishes) {
     FinishTutorialWithAMealToEat();
     RunSeconds(0.5);
-    EXPECT_EQ(Panel().textMessage->Text(), "Make a stone axe");
-    PlayerInventory().MainItemCollection().AddItem(Item(Definition("Wood")), 2);
-    PlayerInventory().MainItemCollection().AddItem(Item(Definition("Stone")), 2);
+    EXPECT_EQ(Panel().textMessage->Text(), "Make torches for the night");
+    PlayerInventory().MainItemCollection().AddItem(Item(Definition("Wood")), 1);
+    PlayerInventory().MainItemCollection().AddItem(Item(Definition("Fiber")), 1);
 
     Tap(*Panel().panel);
     const CraftView& craft = ShownView<CraftView>(ViewConfigID::Craft);
-    EXPECT_EQ(Models().mainMenuViewModel->SelectCraftRecipeID(), RecipeRegister::Instance().Find("Axe Stone")->id);
+    EXPECT_EQ(Models().mainMenuViewModel->SelectCraftRecipeID(), RecipeRegister::Instance().Find("Torch")->id);
     Tap(*craft.craftButton);
     CloseMenu();
     RunSeconds(0.5);

@@ -318,11 +318,14 @@ TEST_F(StoryByTouchTest, TheWholeStoryIsPlayedFromTheBeachToTheSailThatTakesTheP
     EXPECT_TRUE(Thing("WreckSmoke").IsActive()) << "the wreck smokes until the camp is made";
     const Vec3 start = Places::start.position;
 
-    // I. The camp: an axe, wood from a palm, a fire placed on the beach.
+    // I. The camp: torches, wood from a palm, a fire placed on the beach.
+    Give("Wood", 1);
+    Give("Fiber", 1);
+    Craft("Torch");
+    ASSERT_EQ(Step(1), 1);
     Give("Wood", 2);
     Give("Stone", 2);
     Craft("Axe Stone");
-    ASSERT_EQ(Step(1), 1);
     Equip("Axe Stone");
     {
         MineableResources* nearest = nullptr;

@@ -36,7 +36,7 @@ void ShootQuests(const Tour& tour, Stage& stage, const std::string& suffix) {
     MainQuestsModel& story = *Models().mainQuestsModel;
     const QuestsMessagesModel& panel = *Models().questsMessagesModel;
 
-    panel.ShowTutorialMessage(Localization::Instance().Text("Other Table", "Key_Story_Camp_Axe"));
+    panel.ShowTutorialMessage(Localization::Instance().Text("Other Table", "Key_Story_Camp_Torch"));
     Stage::Run(0.6);
     tour.Shoot(stage, "quests-tutorial-line-" + suffix);
 
