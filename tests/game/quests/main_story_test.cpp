@@ -132,10 +132,10 @@ TEST_F(MainStoryTest, TheStoryIsSavedAndAnEmptyRecordStillAnnouncesTheChapter) {
     const MainQuestData& first = Story().ActiveChapterData()->quests.front();
     const int id = first.id;
     ASSERT_TRUE(std::holds_alternative<CraftItemConditionData>(first.questStepDatas.front().questConditionData));
-    // The authored first step asks for a stone axe.
+    // The authored first step asks for torches.
     ASSERT_TRUE(Story().IsInitialized());
-    Models().craftModel->ItemCrafted({&Definition("Axe Stone"), 1});
-    EXPECT_EQ(Story().GetQuestActiveStepProgress(id), 1);
+    Models().craftModel->ItemCrafted({&Definition("Torch"), 2});
+    EXPECT_EQ(Story().GetQuestActiveStepProgress(id), 2) << "a craft makes two";
     EXPECT_EQ(Story().GetQuestActiveStepIndex(id), 1);
     Restart();
     EXPECT_TRUE(Story().IsInitialized());
