@@ -5,8 +5,7 @@
 #include "game/tutorial/hints/tutorial_messages_model.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
+#include <vector>
 
 namespace Tolvan {
 namespace {
@@ -51,25 +50,23 @@ Vec2 ClearPlace(Vec2 wanted, Vec2 size, const Rect& keepOut, Vec2 room, Near nea
     const Vec2 reach = glm::max(room * 0.5f - size * 0.5f - Vec2{clearance}, Vec2{0});
     const float beside = size.x * 0.5f + 2 * clearance;
     const float alongTop = keepOut.max.y - size.y * 0.5f;
-    const std::array nearby{Vec2{keepOut.max.x - size.x * 0.5f, keepOut.max.y + size.y * 0.5f + 2 * clearance},
-                            Vec2{keepOut.max.x + beside, alongTop}, Vec2{keepOut.min.x - beside, alongTop}};
-    const std::span<const Vec2> first = near == Near::Above    ? std::span(nearby).first(1)
-                                        : near == Near::Beside ? std::span(nearby).last(2)
-                                                               : std::span<const Vec2>{};
-    const std::array after{wanted,
-                           Vec2{keepOut.max.x + beside, wanted.y},
-                           Vec2{keepOut.min.x - beside, wanted.y},
-                           Vec2{wanted.x, -wanted.y},
-                           Vec2{0, reach.y},
-                           Vec2{0, -reach.y},
-                           Vec2{-reach.x, 0},
-                           Vec2{reach.x, 0}};
-    const auto clear = [&](Vec2 candidate) {
-        return !Around(candidate, size, Spot::center).Overlaps(keepOut.Grown(clearance));
-    };
-    for (const std::span<const Vec2> candidates : {first, std::span<const Vec2>(after)})
-        for (const Vec2 candidate : candidates)
-            if (const Vec2 held = glm::clamp(candidate, -reach, reach); clear(held)) return held;
+    std::vector<Vec2> candidates;
+    if (near == Near::Above)
+        candidates.emplace_back(keepOut.max.x - size.x * 0.5f, keepOut.max.y + size.y * 0.5f + 2 * clearance);
+    if (near == Near::Beside)
+        candidates.insert(candidates.end(), {{keepOut.max.x + beside, alongTop}, {keepOut.min.x - beside, alongTop}});
+    candidates.insert(candidates.end(), {wanted,
+                                         {keepOut.max.x + beside, wanted.y},
+                                         {keepOut.min.x - beside, wanted.y},
+                                         {wanted.x, -wanted.y},
+                                         {0, reach.y},
+                                         {0, -reach.y},
+                                         {-reach.x, 0},
+                                         {reach.x, 0}});
+    for (const Vec2 candidate : candidates)
+        if (const Vec2 held = glm::clamp(candidate, -reach, reach);
+            !Around(held, size, Spot::center).Overlaps(keepOut.Grown(clearance)))
+            return held;
     return wanted;
 }
 
